@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 start=$(date +%s)
-suites=(test-service.sh test-ui.sh test-host.sh)
+suites=(test-cpp.sh test-ui.sh test-host.sh)
 for s in "${suites[@]}"; do
   if [[ -f scripts/$s ]]; then
     echo "=== $s"
