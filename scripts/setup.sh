@@ -16,6 +16,7 @@ DEB_PACKAGES=(
   # desktop host
   qt6-webengine-dev qt6-webchannel-dev qt6-base-dev libqt6webenginecore6-bin
   qt6-webengine-dev-tools libbrotli-dev libgl1-mesa-dri fonts-dejavu-core
+  libcurl4-openssl-dev  # desktop host: update download (TLS) in the Qt-free library
 )
 
 missing=()

@@ -30,4 +30,9 @@ std::string require_time(const nlohmann::json& obj, std::string_view field);
 // The same checks for query parameters (422 naming the parameter).
 std::string require_query_day(const Request& req, std::string_view name);
 
+// The form checks behind require_day / require_time, for callers that read
+// days from elsewhere (a path parameter, a query list).
+bool is_day(std::string_view s);
+bool is_time(std::string_view s);
+
 }  // namespace quillet::http

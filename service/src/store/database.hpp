@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,13 @@ class session;
 namespace quillet::store {
 
 enum class Backend { sqlite, postgresql };
+
+// A statement broke a UNIQUE constraint (the same on both databases), so
+// callers can answer 409 for a taken value instead of a 500.
+class UniqueViolation : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
 
 class Connection;  // one SOCI session, borrowed from the pool
 

@@ -1,0 +1,59 @@
+import { mkdirSync } from "node:fs";
+import { join } from "node:path";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { launchBrowser } from "./browser-launch.js";
+import { repoRoot } from "./service.js";
+
+export { launchBrowser };
+
+export const outputDir = join(repoRoot, "e2e/output");
+
+/**
+ * A fresh context and page. `problems` collects uncaught page errors and policy violations, so a
+ * test can insist that the interface ran cleanly under the content security policy.
+ */
+export async function newPage(
+  browser: Browser,
+  options: { width?: number; height?: number; serviceWorkers?: boolean } = {},
+): Promise<{ context: BrowserContext; page: Page; problems: string[] }> {
+  const context = await browser.newContext({
+    viewport: { width: options.width ?? 1280, height: options.height ?? 800 },
+    locale: "de-DE",
+    serviceWorkers: options.serviceWorkers ? "allow" : "block",
+  });
+  const page = await context.newPage();
+  const problems: string[] = [];
+  page.on("pageerror", (error) => problems.push(`page error: ${error.message}`));
+  page.on("console", (message) => {
+    if (message.type() === "error" && /Content Security Policy/i.test(message.text())) problems.push(message.text());
+  });
+  return { context, page, problems };
+}
+
+/** Waits for the interface's readiness signal: the first routed page shows its content. */
+export async function waitReady(page: Page): Promise<void> {
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 15_000 });
+}
+
+export async function screenshot(page: Page, name: string): Promise<string> {
+  mkdirSync(outputDir, { recursive: true });
+  const path = join(outputDir, `${name}.png`);
+  await page.screenshot({ path });
+  return path;
+}
+
+export async function typePin(page: Page, pin: string): Promise<void> {
+  for (const digit of pin) await page.getByRole("button", { name: digit, exact: true }).click();
+}
+
+/** Venue step, person step (when offered), PIN step; resolves on the shell. */
+export async function signIn(page: Page, baseUrl: string, person: string, pin: string, venue = "DEMO"): Promise<void> {
+  await page.goto(`${baseUrl}/login`);
+  await waitReady(page);
+  await page.getByTestId("venue-code").fill(venue);
+  await page.getByTestId("venue-code").press("Enter");
+  await page.getByTestId("person-list").getByRole("button", { name: person }).click();
+  await typePin(page, pin);
+  await page.waitForURL(`${baseUrl}/dashboard`);
+  await page.getByRole("banner").waitFor();
+}

@@ -1,0 +1,15 @@
+#include "auth/routes.hpp"
+
+namespace quillet::auth {
+
+void register_auth_routes(http::RouteTable& t, AuthService& auth) {
+  using http::Family;
+  t.add_public("POST", Family::sv, "/auth/login",
+               [&auth](const http::Request& req, store::Database& db) { return auth.login(req, db); });
+  t.add_public("GET", Family::sv, "/auth/venues/{code}/staff-directory",
+               [&auth](const http::Request& req, store::Database& db) {
+                 return auth.staff_directory(req, db);
+               });
+}
+
+}  // namespace quillet::auth

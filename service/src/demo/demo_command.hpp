@@ -1,0 +1,19 @@
+#pragma once
+#include <string>
+
+#include "auth/pin.hpp"
+#include "demo/demo_venue.hpp"
+#include "store/database.hpp"
+
+namespace quillet::demo {
+
+inline constexpr const char* kDemoCode = "DEMO";
+
+// Replaces an earlier demo venue in db with a fresh one and runs the seeders.
+DemoVenue create_demo_venue(store::Database& db, const auth::PinHasher& pins, const std::string& today);
+
+// Deletes a venue and every row that carries its venue_id, in whatever order
+// the foreign keys allow.
+void delete_venue(store::Database& db, const std::string& venue_id);
+
+}  // namespace quillet::demo

@@ -1,0 +1,16 @@
+#pragma once
+#include <vector>
+
+#include "venue/members.hpp"
+
+namespace quillet::demo {
+
+struct DemoPerson {
+  const char* key;
+  venue::NewMember member;
+};
+
+// The people of the demo venue, always the same (names, roles, PINs, terms).
+std::vector<DemoPerson> demo_people();
+
+}  // namespace quillet::demo

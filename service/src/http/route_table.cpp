@@ -1,0 +1,40 @@
+#include "http/route_table.hpp"
+
+namespace quillet::http {
+
+const char* family_prefix(Family f) {
+  switch (f) {
+    case Family::sv: return "/api/v1/sv";
+    case Family::res: return "/api/v1/res";
+    case Family::tk: return "/api/v1/tk";
+    case Family::fb: return "/api/v1/fb";
+    case Family::onboarding: return "/api/v1/onboarding";
+  }
+  return "";
+}
+
+namespace roles {
+const List all = {"owner",   "super_admin", "manager", "staff",    "buchhaltung", "finance",
+                  "server",  "bartender",   "cook",    "security", "barback",     "system"};
+const List management = {"owner", "super_admin", "manager"};
+
+List management_and(std::initializer_list<const char*> extra) {
+  List l = management;
+  for (const char* r : extra) l.emplace_back(r);
+  return l;
+}
+}  // namespace roles
+
+void RouteTable::add(std::string method, Family family, std::string path, roles::List roles,
+                     Handler handler) {
+  routes_.push_back(Route{std::move(method), family, std::move(path), std::move(roles),
+                          std::move(handler), nullptr});
+}
+
+void RouteTable::add_public(std::string method, Family family, std::string path,
+                            PublicHandler handler) {
+  routes_.push_back(Route{std::move(method), family, std::move(path), {}, nullptr,
+                          std::move(handler)});
+}
+
+}  // namespace quillet::http

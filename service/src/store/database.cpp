@@ -1,0 +1,349 @@
+#include "store/database.hpp"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cctype>
+#include <condition_variable>
+#include <ctime>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+
+#include <soci/postgresql/soci-postgresql.h>
+#include <soci/soci.h>
+#include <soci/sqlite3/soci-sqlite3.h>
+
+#include "store/connection.hpp"
+#include "store/migrations.hpp"
+
+namespace quillet::store {
+
+namespace {
+
+bool is_postgres_url(const std::string& url) {
+  return url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0;
+}
+
+// ":name" occurs as a placeholder (not as a prefix of a longer name).
+bool has_placeholder(std::string_view sql, std::string_view name) {
+  std::size_t pos = 0;
+  while ((pos = sql.find(name, pos)) != std::string_view::npos) {
+    bool starts = pos > 0 && sql[pos - 1] == ':' && (pos < 2 || sql[pos - 2] != ':');
+    std::size_t end = pos + name.size();
+    bool ends = end == sql.size() || !(std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_');
+    if (starts && ends) return true;
+    pos = end;
+  }
+  return false;
+}
+
+// Values bound to one statement; SOCI keeps pointers to them until it runs.
+struct Bound {
+  std::string text;
+  long long integer = 0;
+  double real = 0;
+  soci::indicator ind = soci::i_ok;
+};
+
+Value read_column(const soci::row& r, std::size_t c) {
+  if (r.get_indicator(c) == soci::i_null) return {};
+  switch (r.get_properties(c).get_data_type()) {
+    case soci::dt_string:
+    case soci::dt_xml:
+    case soci::dt_blob: return r.get<std::string>(c);
+    case soci::dt_integer: return std::int64_t(r.get<int>(c));
+    case soci::dt_long_long: return std::int64_t(r.get<long long>(c));
+    case soci::dt_unsigned_long_long: return std::int64_t(r.get<unsigned long long>(c));
+    case soci::dt_double: return r.get<double>(c);
+    case soci::dt_date: {
+      std::tm t = r.get<std::tm>(c);
+      char buf[32];
+      std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &t);
+      return std::string(buf);
+    }
+  }
+  return {};
+}
+
+[[noreturn]] void rethrow_database_error(const soci::soci_error& e) {
+  std::string what = e.what();
+  if (what.find("UNIQUE constraint failed") != std::string::npos ||
+      what.find("duplicate key value") != std::string::npos)
+    throw UniqueViolation(what);
+  throw;
+}
+
+std::vector<Row> run(Connection& conn, std::string_view sql, const Params& params, bool rows,
+                     std::int64_t* affected) {
+  std::deque<Bound> bound;
+  std::vector<Row> out;
+  try {
+    soci::row r;
+    soci::statement st(conn.session);
+    if (rows) st.exchange(soci::into(r));
+    for (const auto& [name, value] : params.items()) {
+      if (!has_placeholder(sql, name)) continue;
+      auto& b = bound.emplace_back();
+      if (const auto* i = std::get_if<std::int64_t>(&value)) {
+        b.integer = *i;
+        st.exchange(soci::use(b.integer, name));
+      } else if (const auto* d = std::get_if<double>(&value)) {
+        b.real = *d;
+        st.exchange(soci::use(b.real, name));
+      } else {
+        if (const auto* s = std::get_if<std::string>(&value))
+          b.text = *s;
+        else
+          b.ind = soci::i_null;
+        st.exchange(soci::use(b.text, b.ind, name));
+      }
+    }
+    st.alloc();
+    st.prepare(std::string(sql));
+    st.define_and_bind();
+    bool got = st.execute(true);
+    if (affected) *affected = st.get_affected_rows();
+    while (rows && got) {
+      Row row;
+      for (std::size_t c = 0; c < r.size(); ++c) {
+        std::string name = r.get_properties(c).get_name();
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char ch) { return char(std::tolower(ch)); });
+        row.set(std::move(name), read_column(r, c));
+      }
+      out.push_back(std::move(row));
+      got = st.fetch();
+    }
+  } catch (const soci::soci_error& e) {
+    rethrow_database_error(e);
+  }
+  return out;
+}
+
+void run_transaction(Connection& conn, const std::function<void()>& fn) {
+  if (conn.tx_depth > 0) {  // joins the outer transaction
+    fn();
+    return;
+  }
+  // SQLite: take the write lock at the start, so that a read-then-write
+  // transaction waits for the busy timeout instead of failing on upgrade.
+  conn.session << (conn.backend == Backend::sqlite ? "BEGIN IMMEDIATE" : "BEGIN");
+  conn.tx_depth = 1;
+  try {
+    fn();
+    conn.session << "COMMIT";
+    conn.tx_depth = 0;
+  } catch (...) {
+    conn.tx_depth = 0;
+    try {
+      conn.session << "ROLLBACK";
+    } catch (const std::exception&) {
+      // The connection already ended the transaction; the first error matters.
+    }
+    throw;
+  }
+}
+
+}  // namespace
+
+// --- Executor ----------------------------------------------------------------
+
+std::vector<Row> Executor::query(std::string_view sql, const Params& p) {
+  return run(conn_, sql, p, true, nullptr);
+}
+
+std::optional<Row> Executor::query_one(std::string_view sql, const Params& p) {
+  auto rows = run(conn_, sql, p, true, nullptr);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+std::int64_t Executor::exec(std::string_view sql, const Params& p) {
+  std::int64_t affected = 0;
+  run(conn_, sql, p, false, &affected);
+  return affected;
+}
+
+Backend Executor::backend() const { return conn_.backend; }
+
+void GlobalDb::transaction(const std::function<void()>& fn) { run_transaction(conn_, fn); }
+
+// --- VenueDb -----------------------------------------------------------------
+
+VenueDb::VenueDb(Connection& c, std::string venue_id) : conn_(c), venue_id_(std::move(venue_id)) {}
+
+Params VenueDb::scoped(Params p, std::string_view sql) const {
+  if (!has_placeholder(sql, "venue_id"))
+    throw std::logic_error("venue-scoped SQL without :venue_id: " + std::string(sql));
+  for (const auto& [name, value] : p.items()) {
+    if (name == "venue_id") throw std::logic_error("handlers never bind :venue_id themselves");
+  }
+  p.add("venue_id", venue_id_);
+  return p;
+}
+
+std::vector<Row> VenueDb::query(std::string_view sql, Params p) {
+  return run(conn_, sql, scoped(std::move(p), sql), true, nullptr);
+}
+
+std::optional<Row> VenueDb::query_one(std::string_view sql, Params p) {
+  auto rows = run(conn_, sql, scoped(std::move(p), sql), true, nullptr);
+  if (rows.empty()) return std::nullopt;
+  return std::move(rows.front());
+}
+
+std::int64_t VenueDb::exec(std::string_view sql, Params p) {
+  std::int64_t affected = 0;
+  run(conn_, sql, scoped(std::move(p), sql), false, &affected);
+  return affected;
+}
+
+void VenueDb::transaction(const std::function<void()>& fn) { run_transaction(conn_, fn); }
+
+Backend VenueDb::backend() const { return conn_.backend; }
+
+// --- Database (the pool) -------------------------------------------------------
+
+struct Database::Impl {
+  std::string url;
+  Backend backend;
+  std::size_t pool_size;
+  std::mutex mutex;
+  std::condition_variable available;
+  std::vector<std::unique_ptr<Connection>> all;
+  std::vector<Connection*> idle;
+
+  std::unique_ptr<Connection> open() {
+    auto c = std::make_unique<Connection>();
+    c->backend = backend;
+    if (backend == Backend::postgresql) {
+      c->session.open(*soci::factory_postgresql(), url);
+    } else {
+      c->session.open(*soci::factory_sqlite3(), "db=\"" + url + "\"");
+      c->session << "PRAGMA busy_timeout = 5000";
+      c->session << "PRAGMA journal_mode = WAL";
+      c->session << "PRAGMA synchronous = NORMAL";
+      c->session << "PRAGMA foreign_keys = ON";
+    }
+    return c;
+  }
+
+  Connection& borrow() {
+    std::unique_lock lock(mutex);
+    for (;;) {
+      if (!idle.empty()) {
+        auto* c = idle.back();
+        idle.pop_back();
+        return *c;
+      }
+      if (all.size() < pool_size) {
+        all.push_back(nullptr);  // reserve the slot while opening without the lock
+        lock.unlock();
+        std::unique_ptr<Connection> c;
+        try {
+          c = open();
+        } catch (...) {
+          lock.lock();
+          all.erase(std::find(all.begin(), all.end(), nullptr));
+          available.notify_one();
+          throw;
+        }
+        lock.lock();
+        auto slot = std::find(all.begin(), all.end(), nullptr);
+        *slot = std::move(c);
+        return **slot;
+      }
+      available.wait(lock);
+    }
+  }
+
+  // Returns a borrowed connection to the pool on every exit path.
+  struct Lease {
+    Impl& impl;
+    Connection& conn;
+    ~Lease() { impl.give_back(conn); }
+  };
+
+  void give_back(Connection& c) {
+    {
+      std::lock_guard lock(mutex);
+      idle.push_back(&c);
+    }
+    available.notify_one();
+  }
+};
+
+Database::Database(const std::string& url, std::size_t pool_size) : impl_(std::make_unique<Impl>()) {
+  impl_->url = url;
+  impl_->backend = is_postgres_url(url) ? Backend::postgresql : Backend::sqlite;
+  impl_->pool_size = std::max<std::size_t>(1, pool_size);
+  if (impl_->backend == Backend::sqlite) {
+    auto parent = std::filesystem::path(url).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent);
+  }
+  // Open one connection now so that a wrong address fails the start, not the first request.
+  Impl::Lease first{*impl_, impl_->borrow()};
+}
+
+Database::~Database() = default;
+
+Backend Database::backend() const { return impl_->backend; }
+
+void Database::with_venue(const std::string& venue_id, const std::function<void(VenueDb&)>& fn) {
+  Impl::Lease b{*impl_, impl_->borrow()};
+  VenueDb db(b.conn, venue_id);
+  fn(db);
+}
+
+void Database::with_global(const std::function<void(GlobalDb&)>& fn) {
+  Impl::Lease b{*impl_, impl_->borrow()};
+  GlobalDb db(b.conn);
+  fn(db);
+}
+
+void Database::migrate() {
+  with_global([](GlobalDb& db) {
+    bool pg = db.backend() == Backend::postgresql;
+    // Two services starting at once against one PostgreSQL server must not
+    // both apply the same migration.
+    if (pg) db.query("SELECT pg_advisory_lock(7304219) AS locked");
+    try {
+      db.exec("CREATE TABLE IF NOT EXISTS schema_migrations (version TEXT PRIMARY KEY, applied_at TEXT NOT NULL)");
+      std::vector<std::string> applied;
+      for (const auto& r : db.query("SELECT version FROM schema_migrations")) applied.push_back(r.str("version"));
+      for (const auto& m : embedded_migrations()) {
+        if (std::find(applied.begin(), applied.end(), m.name) != applied.end()) continue;
+        db.transaction([&] {
+          for (const auto& stmt : split_statements(m.sql)) db.exec(stmt);
+          db.exec("INSERT INTO schema_migrations (version, applied_at) VALUES (:v, :at)",
+                  {{"v", m.name}, {"at", now_instant()}});
+        });
+      }
+    } catch (...) {
+      if (pg) db.query("SELECT pg_advisory_unlock(7304219) AS unlocked");
+      throw;
+    }
+    if (pg) db.query("SELECT pg_advisory_unlock(7304219) AS unlocked");
+  });
+}
+
+std::string new_id() {
+  if (sodium_init() < 0) throw std::runtime_error("libsodium failed to initialise");
+  unsigned char raw[16];
+  randombytes_buf(raw, sizeof raw);
+  char hex[33];
+  sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
+  return hex;
+}
+
+std::string now_instant() {
+  std::time_t t = std::time(nullptr);
+  std::tm tm{};
+  gmtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%SZ", &tm);
+  return buf;
+}
+
+}  // namespace quillet::store

@@ -1,0 +1,37 @@
+#pragma once
+// Reading the team routes' inputs beyond the shared body readers: trimmed
+// texts with limits, optional times, day ranges in the query. Every failure
+// is a 422 whose detail names the field.
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "http/request.hpp"
+
+namespace quillet::team {
+
+[[noreturn]] void invalid(std::string_view field, const std::string& message);
+
+std::string trim(std::string_view s);
+// A trimmed text; nothing when absent or blank; 422 above max_length.
+std::optional<std::string> optional_text(const nlohmann::json& body, std::string_view field,
+                                         std::size_t max_length);
+std::string required_text(const nlohmann::json& body, std::string_view field,
+                          std::size_t max_length);
+std::optional<std::string> optional_time(const nlohmann::json& body, std::string_view field);
+std::int64_t int_in_range(const nlohmann::json& body, std::string_view field, std::int64_t fallback,
+                          std::int64_t min, std::int64_t max);
+
+struct DayPeriod {
+  std::string first;
+  std::string last;
+};
+// Both days required; the range must run forwards and span at most max_days.
+DayPeriod required_day_range(const http::Request& req, std::string_view from_name,
+                             std::string_view to_name, int max_days = 400);
+std::optional<std::string> optional_query_day(const http::Request& req, std::string_view name);
+void check_day_range(const DayPeriod& range, std::string_view to_name, int max_days = 400);
+
+}  // namespace quillet::team

@@ -1,0 +1,107 @@
+#include "team/lohn_export.hpp"
+
+#include <algorithm>
+#include <map>
+
+#include "team/civil_time.hpp"
+#include "team/clock_json.hpp"
+#include "team/clock_rules.hpp"
+#include "team/clock_store.hpp"
+#include "team/input.hpp"
+#include "team/lohn_workbook.hpp"
+#include "team/members.hpp"
+
+namespace quillet::team {
+namespace {
+
+DayPeriod period_of(const http::Request& req, int today) {
+  if (auto period = req.query_value("period"); period && !period->empty() && *period != "custom") {
+    if (*period == "week") {
+      const int monday = today - weekday(today);
+      return {format_day(monday), format_day(monday + 6)};
+    }
+    if (*period == "month")
+      return {format_day(month_first_day(today)), format_day(month_last_day(today))};
+    if (*period == "year") {
+      const std::string year = format_day(today).substr(0, 4);
+      return {year + "-01-01", year + "-12-31"};
+    }
+    invalid("period", "Parameter „period“ muss „week“, „month“ oder „year“ sein.");
+  }
+  const auto from = optional_query_day(req, "date_from");
+  const auto to = optional_query_day(req, "date_to");
+  DayPeriod p;
+  // A range given by one end stays in that end's month.
+  if (from && to) {
+    p = {*from, *to};
+  } else if (from) {
+    p = {*from, format_day(month_last_day(*parse_day(*from)))};
+  } else if (to) {
+    p = {format_day(month_first_day(*parse_day(*to))), *to};
+  } else {
+    p = {format_day(month_first_day(today)), format_day(month_last_day(today))};
+  }
+  check_day_range(p, "date_to", 400);
+  return p;
+}
+
+std::string local_clock(const VenueZone& zone, const std::string& instant) {
+  return format_time(zone.to_local(parse_instant(instant).value_or(0)).minute);
+}
+
+}  // namespace
+
+http::Response export_lohn(http::Context& ctx) {
+  const VenueZone zone = venue_zone(ctx.db);
+  const auto now = zone.to_local(*parse_instant(store::now_instant()));
+  const DayPeriod period = period_of(ctx.req, now.day);
+
+  LohnReport report;
+  report.first_day = period.first;
+  report.last_day = period.last;
+  const std::string today = format_day(now.day);
+  report.created_at = today.substr(8, 2) + "." + today.substr(5, 2) + "." + today.substr(0, 4) +
+                      " " + format_time(now.minute);
+  if (auto venue = ctx.db.query_one("SELECT name FROM venues WHERE id = :venue_id")) {
+    report.venue_name = venue->str("name");
+  }
+
+  auto entries = entries_between(ctx.db, period.first, period.last, std::nullopt);
+  std::reverse(entries.begin(), entries.end());  // oldest first
+  std::map<std::string, bool> listed;
+  for (const auto& e : entries) {
+    if (e.status != clock_status::approved || !e.clock_out) continue;  // released time only
+    LohnEntry line;
+    line.work_date = e.work_date;
+    line.staff_id = e.staff_id;
+    line.last_name = e.staff_last_name;
+    line.first_name = e.staff_first_name.empty() ? e.staff_display_name : e.staff_first_name;
+    line.area = e.shift_type.value_or("");
+    line.clock_in = local_clock(zone, e.clock_in);
+    line.clock_out = local_clock(zone, *e.clock_out);
+    line.break_minutes = e.break_minutes;
+    line.net_minutes = net_worked_minutes(e).value_or(0);
+    line.planned = e.planned_start && e.planned_end ? *e.planned_start + "–" + *e.planned_end
+                                                    : std::string("ungeplant");
+    report.entries.push_back(std::move(line));
+    listed[e.staff_id] = true;
+  }
+  for (const auto& r : ctx.db.query(
+           "SELECT id, first_name, last_name, display_name, employment_type, hourly_rate_cents "
+           "FROM staff WHERE venue_id = :venue_id ORDER BY last_name, first_name, id")) {
+    if (!listed.count(r.str("id"))) continue;
+    report.people.push_back(
+        {r.str("id"), r.str("last_name"),
+         r.str("first_name").empty() ? r.str("display_name") : r.str("first_name"),
+         r.opt_str("employment_type").value_or(""), r.opt_integer("hourly_rate_cents")});
+  }
+
+  auto response =
+      http::Response::bytes(build_lohn_workbook(report),
+                            "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+  response.set_header("Content-Disposition",
+                      "attachment; filename=\"" + lohn_file_name(report) + "\"");
+  return response;
+}
+
+}  // namespace quillet::team

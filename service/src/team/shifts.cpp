@@ -1,0 +1,178 @@
+#include "team/shifts.hpp"
+
+#include "http/http_error.hpp"
+#include "http/json_body.hpp"
+#include "team/civil_time.hpp"
+#include "team/durations.hpp"
+#include "team/input.hpp"
+#include "team/members.hpp"
+#include "team/shift_json.hpp"
+#include "team/shift_store.hpp"
+#include "team/staffing.hpp"
+
+namespace quillet::team {
+namespace {
+
+constexpr const char* kShiftNotFound = "Schicht nicht gefunden.";
+constexpr const char* kChangedMeanwhile =
+    "Schicht wurde zwischenzeitlich geändert — bitte neu laden.";
+constexpr std::size_t kNotesLimit = 2000;
+
+Shift require_shift(ShiftStore& shifts, const std::string& id) {
+  auto shift = shifts.find(id);
+  if (!shift) http::fail(404, kShiftNotFound);
+  return *shift;
+}
+
+// The break must leave some working time: a 30-minute break on a 30-minute
+// shift is a typing error, not a plan.
+void check_break(std::int64_t break_minutes, const std::string& start, const std::string& end) {
+  const int minutes = shift_minutes(*parse_time(start), *parse_time(end));
+  if (break_minutes >= minutes) {
+    invalid("break_minutes", "Die Pause ist länger als die Schicht.");
+  }
+}
+
+http::Response shift_answer(ShiftStore& shifts, const std::string& id, int status = 200) {
+  return http::Response::json(shift_json(require_shift(shifts, id)), status);
+}
+
+}  // namespace
+
+http::Response list_shifts(http::Context& ctx) {
+  const auto range = required_day_range(ctx.req, "date_from", "date_to");
+  auto staff_id = ctx.req.query_value("staff_id");
+  if (staff_id && staff_id->empty()) staff_id.reset();
+  ShiftStore shifts(ctx.db);
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& s : shifts.in_range(range.first, range.last, staff_id)) {
+    out.push_back(shift_json(s));
+  }
+  return http::Response::json(out);
+}
+
+http::Response create_shift(http::Context& ctx) {
+  const auto body = http::json_body(ctx.req);
+  Shift s;
+  s.shift_type = required_text(body, "shift_type", 60);
+  s.start_time = http::require_time(body, "start_time");
+  s.end_time = http::require_time(body, "end_time");
+  s.shift_date = http::require_day(body, "shift_date");
+  s.required_count = int_in_range(body, "required_count", 1, 1, 99);
+  s.break_minutes = int_in_range(body, "break_minutes", 0, 0, 600);
+  s.notes = optional_text(body, "notes", kNotesLimit);
+  const auto request_key = optional_text(body, "request_key", 100);
+  check_break(s.break_minutes, s.start_time, s.end_time);
+  s.id = store::new_id();
+  s.status = "draft";
+
+  ShiftStore shifts(ctx.db);
+  if (request_key) {
+    if (auto existing = shifts.id_for_request_key(*request_key)) {
+      return shift_answer(shifts, *existing);
+    }
+  }
+  try {
+    shifts.insert(s, request_key, ctx.caller.staff_id);
+  } catch (const store::UniqueViolation&) {
+    // A concurrent retry with the same key won the race: answer with its shift.
+    auto existing = request_key ? shifts.id_for_request_key(*request_key) : std::nullopt;
+    if (!existing) throw;
+    return shift_answer(shifts, *existing);
+  }
+  return shift_answer(shifts, s.id, 201);
+}
+
+http::Response update_shift(http::Context& ctx) {
+  const auto body = http::json_body(ctx.req);
+  const std::int64_t version = http::require_int(body, "version");
+  ShiftChanges changes;
+  changes.start_time = optional_time(body, "start_time");
+  changes.end_time = optional_time(body, "end_time");
+  if (auto notes = http::optional_string(body, "notes")) {
+    // The edit form always sends its notes: an emptied field clears them.
+    changes.notes = trim(*notes);
+    if (changes.notes->size() > kNotesLimit) invalid("notes", "Die Notiz ist zu lang.");
+  }
+  if (body.contains("break_minutes")) {
+    changes.break_minutes = int_in_range(body, "break_minutes", 0, 0, 600);
+  }
+  if (body.contains("required_count")) {
+    changes.required_count = int_in_range(body, "required_count", 1, 1, 99);
+  }
+  changes.shift_type = optional_text(body, "shift_type", 60);
+
+  ShiftStore shifts(ctx.db);
+  const Shift current = require_shift(shifts, ctx.req.param("id"));
+  check_break(changes.break_minutes.value_or(current.break_minutes),
+              changes.start_time.value_or(current.start_time),
+              changes.end_time.value_or(current.end_time));
+  switch (shifts.update(current.id, version, changes)) {
+    case UpdateResult::updated:
+      break;
+    case UpdateResult::stale:
+      http::fail(409, kChangedMeanwhile);
+    case UpdateResult::missing:
+      http::fail(404, kShiftNotFound);
+  }
+  return shift_answer(shifts, current.id);
+}
+
+http::Response delete_shift(http::Context& ctx) {
+  ShiftStore shifts(ctx.db);
+  if (!shifts.remove(ctx.req.param("id"))) http::fail(404, kShiftNotFound);
+  return http::Response::no_content();
+}
+
+http::Response publish_shift(http::Context& ctx) {
+  ShiftStore shifts(ctx.db);
+  if (!shifts.set_status(ctx.req.param("id"), "confirmed")) http::fail(404, kShiftNotFound);
+  return shift_answer(shifts, ctx.req.param("id"));
+}
+
+http::Response assign_shift(http::Context& ctx) {
+  const auto body = http::json_body(ctx.req);
+  const std::string staff_id = http::require_string(body, "staff_id");
+  ShiftStore shifts(ctx.db);
+  ctx.db.transaction([&] {
+    const Shift shift = require_shift(shifts, ctx.req.param("id"));
+    if (shifts.is_assigned(shift.id, staff_id)) return;  // a repeated assignment changes nothing
+    const auto member = find_member(ctx.db, staff_id);
+    if (!member) invalid("staff_id", "Unbekannter Mitarbeiter.");
+    if (auto why = conflict_for(ctx.db, shift, *member)) {
+      http::fail(409, member->display_name + " kann nicht zugewiesen werden: " + *why + ".");
+    }
+    shifts.assign(shift.id, staff_id);
+  });
+  return shift_answer(shifts, ctx.req.param("id"));
+}
+
+http::Response unassign_shift(http::Context& ctx) {
+  ShiftStore shifts(ctx.db);
+  const Shift shift = require_shift(shifts, ctx.req.param("id"));
+  if (!shifts.unassign(shift.id, ctx.req.param("staff_id"))) {
+    http::fail(404, "Diese Person ist der Schicht nicht zugewiesen.");
+  }
+  return shift_answer(shifts, shift.id);
+}
+
+http::Response available_staff(http::Context& ctx) {
+  ShiftStore shifts(ctx.db);
+  const Shift shift = require_shift(shifts, ctx.req.param("id"));
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& a : availability_for(ctx.db, shift)) {
+    out.push_back(
+        {{"id", a.member.id},
+         {"staff_id", a.member.id},
+         {"display_name", a.member.display_name},
+         {"name", full_name(a.member)},
+         {"role", a.member.role},
+         {"arbeitsbereich", a.member.arbeitsbereich ? nlohmann::json(*a.member.arbeitsbereich)
+                                                    : nlohmann::json(nullptr)},
+         {"is_available", !a.reason},
+         {"reason", a.reason ? nlohmann::json(*a.reason) : nlohmann::json(nullptr)}});
+  }
+  return http::Response::json(out);
+}
+
+}  // namespace quillet::team

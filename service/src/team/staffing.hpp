@@ -1,0 +1,28 @@
+#pragma once
+// Who can work a shift: an active member who is not absent that day and not
+// on another shift that overlaps it — including the previous day's night
+// shift that runs past midnight and the next day's early shift that a night
+// shift runs into.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "store/database.hpp"
+#include "team/members.hpp"
+#include "team/shift_store.hpp"
+
+namespace quillet::team {
+
+struct Availability {
+  Member member;
+  std::optional<std::string> reason;  // why not, in the user's words; empty when available
+};
+
+// Every active member with the reason they cannot take the shift, if any.
+std::vector<Availability> availability_for(store::VenueDb& db, const Shift& shift);
+
+// The reason `member` cannot take `shift`, or nothing.
+std::optional<std::string> conflict_for(store::VenueDb& db, const Shift& shift,
+                                        const Member& member);
+
+}  // namespace quillet::team

@@ -1,0 +1,191 @@
+#include "venue/members.hpp"
+
+#include <algorithm>
+#include <cctype>
+
+#include "auth/caller_cache.hpp"
+#include "http/http_error.hpp"
+#include "http/route_table.hpp"
+
+namespace quillet::venue {
+
+using http::HttpError;
+
+std::string normalize_venue_code(std::string_view code) {
+  auto begin = code.find_first_not_of(" \t\r\n");
+  if (begin == std::string_view::npos) return "";
+  auto end = code.find_last_not_of(" \t\r\n");
+  std::string out(code.substr(begin, end - begin + 1));
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return char(std::toupper(c)); });
+  return out;
+}
+
+bool is_valid_venue_code(std::string_view code) {
+  if (code.size() < 2 || code.size() > 32) return false;
+  return std::all_of(code.begin(), code.end(), [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
+  });
+}
+
+bool is_role(std::string_view role) {
+  const auto& all = http::roles::all;
+  return std::find(all.begin(), all.end(), role) != all.end();
+}
+
+std::string create_venue(store::GlobalDb& db, std::string_view code, const std::string& name) {
+  auto normalized = normalize_venue_code(code);
+  if (!is_valid_venue_code(normalized))
+    throw HttpError(422, "Der Venue-Code darf nur aus 2 bis 32 Buchstaben, Ziffern und „-“ bestehen.");
+  if (name.empty()) throw HttpError(422, "Der Name des Lokals fehlt.");
+  auto id = store::new_id();
+  try {
+    db.exec("INSERT INTO venues (id, code, name, created_at) VALUES (:id, :code, :name, :at)",
+            {{"id", id}, {"code", normalized}, {"name", name}, {"at", store::now_instant()}});
+  } catch (const store::UniqueViolation&) {
+    throw HttpError(409, "Der Venue-Code " + normalized + " ist bereits vergeben.");
+  }
+  return id;
+}
+
+namespace {
+void check_pin(std::string_view pin) {
+  if (!auth::is_valid_pin(pin)) throw HttpError(422, "Die PIN muss aus genau sechs Ziffern bestehen.");
+}
+
+std::string display_name_of(const NewMember& m) {
+  return m.last_name.empty() ? m.first_name : m.first_name + " " + m.last_name;
+}
+}  // namespace
+
+std::string add_member(store::VenueDb& db, const auth::PinHasher& pins, const NewMember& m) {
+  check_pin(m.pin);
+  if (!is_role(m.role)) throw HttpError(422, "Unbekannte Rolle: " + m.role);
+  if (m.first_name.empty()) throw HttpError(422, "Der Vorname fehlt.");
+  auto id = store::new_id();
+  auto now = store::now_instant();
+  try {
+    db.exec(
+        "INSERT INTO staff (id, venue_id, first_name, last_name, display_name, role, is_active, "
+        "role_label, sort_order, email, phone, employment_type, contract_type, weekly_hours, "
+        "arbeitsbereich, hourly_rate_cents, monthly_salary_cents, vacation_days, start_date, "
+        "pin_hash, pin_lookup, created_at, updated_at) VALUES (:id, :venue_id, :first, :last, "
+        ":display, :role, :active, :role_label, :sort_order, :email, :phone, :employment, "
+        ":contract, :weekly, :area, :rate, :salary, :vacation, :start, :hash, :lookup, :now, :now)",
+        store::Params{{"id", id},
+                      {"first", m.first_name},
+                      {"last", m.last_name},
+                      {"display", display_name_of(m)},
+                      {"role", m.role},
+                      {"active", std::int64_t(m.is_active ? 1 : 0)},
+                      {"role_label", store::opt(m.role_label)},
+                      {"sort_order", store::opt(m.sort_order)},
+                      {"email", store::opt(m.email)},
+                      {"phone", store::opt(m.phone)},
+                      {"employment", store::opt(m.employment_type)},
+                      {"contract", store::opt(m.contract_type)},
+                      {"weekly", m.weekly_hours ? store::Value(*m.weekly_hours) : store::Value()},
+                      {"area", store::opt(m.arbeitsbereich)},
+                      {"rate", store::opt(m.hourly_rate_cents)},
+                      {"salary", store::opt(m.monthly_salary_cents)},
+                      {"vacation", store::opt(m.vacation_days)},
+                      {"start", store::opt(m.start_date)},
+                      {"hash", pins.hash(m.pin)},
+                      {"lookup", pins.lookup(db.venue_id(), m.pin)},
+                      {"now", now}});
+  } catch (const store::UniqueViolation&) {
+    throw HttpError(409, "Diese PIN ist in diesem Lokal bereits vergeben.");
+  }
+  return id;
+}
+
+void set_pin(store::VenueDb& db, const auth::PinHasher& pins, const std::string& staff_id,
+             std::string_view pin) {
+  check_pin(pin);
+  std::int64_t changed = 0;
+  try {
+    changed = db.exec(
+        "UPDATE staff SET pin_hash = :hash, pin_lookup = :lookup, updated_at = :now "
+        "WHERE id = :id AND venue_id = :venue_id",
+        {{"hash", pins.hash(pin)},
+         {"lookup", pins.lookup(db.venue_id(), pin)},
+         {"now", store::now_instant()},
+         {"id", staff_id}});
+  } catch (const store::UniqueViolation&) {
+    throw HttpError(409, "Diese PIN ist in diesem Lokal bereits vergeben.");
+  }
+  if (changed == 0) throw HttpError(404, "Diese Person gibt es in diesem Lokal nicht.");
+}
+
+void set_role(store::VenueDb& db, const std::string& staff_id, const std::string& role) {
+  if (!is_role(role)) throw HttpError(422, "Unbekannte Rolle: " + role);
+  auto changed = db.exec(
+      "UPDATE staff SET role = :role, updated_at = :now WHERE id = :id AND venue_id = :venue_id",
+      {{"role", role}, {"now", store::now_instant()}, {"id", staff_id}});
+  if (changed == 0) throw HttpError(404, "Diese Person gibt es in diesem Lokal nicht.");
+  auth::forget_caller(staff_id);
+}
+
+void set_active(store::VenueDb& db, const std::string& staff_id, bool active) {
+  auto changed = db.exec(
+      "UPDATE staff SET is_active = :active, updated_at = :now WHERE id = :id AND venue_id = :venue_id",
+      {{"active", std::int64_t(active ? 1 : 0)}, {"now", store::now_instant()}, {"id", staff_id}});
+  if (changed == 0) throw HttpError(404, "Diese Person gibt es in diesem Lokal nicht.");
+  auth::forget_caller(staff_id);
+}
+
+const char* const kMemberColumns =
+    "id, venue_id, first_name, last_name, display_name, role, is_active, email, phone, language, "
+    "employment_type, contract_type, weekly_hours, arbeitsbereich, hourly_rate_cents, "
+    "monthly_salary_cents, vacation_days, rate_confirmed, warenwirtschaft_access, start_date";
+
+namespace {
+nlohmann::json text_or_null(const store::Row& r, std::string_view column) {
+  auto v = r.opt_str(column);
+  return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
+}
+nlohmann::json euros_or_null(const store::Row& r, std::string_view column) {
+  auto v = r.opt_integer(column);
+  return v ? nlohmann::json(double(*v) / 100.0) : nlohmann::json(nullptr);
+}
+}  // namespace
+
+nlohmann::json own_record(const store::Row& r) {
+  return {{"id", r.str("id")},
+          {"display_name", r.str("display_name")},
+          {"first_name", r.str("first_name")},
+          {"last_name", r.str("last_name")},
+          {"role", r.str("role")},
+          {"venue_id", r.str("venue_id")},
+          {"email", text_or_null(r, "email")},
+          {"phone", text_or_null(r, "phone")},
+          {"language", r.str("language")}};
+}
+
+nlohmann::json list_record(const store::Row& r, bool with_personnel_fields) {
+  nlohmann::json j{{"id", r.str("id")},
+                   {"display_name", r.str("display_name")},
+                   {"first_name", r.str("first_name")},
+                   {"last_name", r.str("last_name")},
+                   {"role", r.str("role")},
+                   {"is_active", r.boolean("is_active")},
+                   {"employment_type", text_or_null(r, "employment_type")},
+                   {"weekly_hours", r.is_null("weekly_hours") ? nlohmann::json(nullptr)
+                                                               : nlohmann::json(r.real("weekly_hours"))},
+                   {"arbeitsbereich", text_or_null(r, "arbeitsbereich")}};
+  if (with_personnel_fields) {
+    j["hourly_rate"] = euros_or_null(r, "hourly_rate_cents");
+    j["monthly_salary"] = euros_or_null(r, "monthly_salary_cents");
+    j["contract_type"] = text_or_null(r, "contract_type");
+    j["vacation_days"] = r.is_null("vacation_days") ? nlohmann::json(nullptr)
+                                                    : nlohmann::json(r.integer("vacation_days"));
+    j["rate_confirmed"] = r.boolean("rate_confirmed");
+    j["warenwirtschaft_access"] = r.boolean("warenwirtschaft_access");
+    j["start_date"] = text_or_null(r, "start_date");
+    j["email"] = text_or_null(r, "email");
+    j["phone"] = text_or_null(r, "phone");
+  }
+  return j;
+}
+
+}  // namespace quillet::venue

@@ -1,0 +1,59 @@
+// The venue and its members as every signed-in role sees them.
+#include <algorithm>
+
+#include "http/http_error.hpp"
+#include "http/route_table.hpp"
+#include "venue/members.hpp"
+
+namespace quillet::venue {
+
+using http::Context;
+using http::Family;
+using http::Response;
+
+namespace {
+
+// Pay and personal details of colleagues are for the people who handle
+// payroll and personnel, not for every member who opens the shift plan.
+bool sees_personnel_fields(const std::string& role) {
+  static const auto allowed = http::roles::management_and({"buchhaltung", "finance"});
+  return std::find(allowed.begin(), allowed.end(), role) != allowed.end();
+}
+
+Response staff_me(Context& ctx) {
+  auto row = ctx.db.query_one(std::string("SELECT ") + kMemberColumns +
+                                  " FROM staff WHERE id = :id AND venue_id = :venue_id",
+                              {{"id", ctx.caller.staff_id}});
+  if (!row) http::fail(404, "Diese Person gibt es in diesem Lokal nicht.");
+  return Response::json(own_record(*row));
+}
+
+Response venue_info(Context& ctx) {
+  auto row = ctx.db.query_one("SELECT id, code, name, timezone FROM venues WHERE id = :venue_id");
+  if (!row) http::fail(404, "Dieses Lokal gibt es nicht.");
+  return Response::json({{"id", row->str("id")},
+                         {"venue_name", row->str("name")},
+                         {"name", row->str("name")},
+                         {"venue_code", row->str("code")},
+                         {"timezone", row->str("timezone")}});
+}
+
+Response staff_list(Context& ctx) {
+  bool personnel = sees_personnel_fields(ctx.caller.role);
+  auto rows = ctx.db.query(std::string("SELECT ") + kMemberColumns +
+                           " FROM staff WHERE venue_id = :venue_id ORDER BY display_name, id");
+  auto list = nlohmann::json::array();
+  for (const auto& r : rows) list.push_back(list_record(r, personnel));
+  return Response::json(list);
+}
+
+}  // namespace
+
+void register_venue_routes(http::RouteTable& t) {
+  using http::roles::all;
+  t.add("GET", Family::sv, "/staff/me", all, staff_me);
+  t.add("GET", Family::sv, "/venue", all, venue_info);
+  t.add("GET", Family::sv, "/staff/list", all, staff_list);
+}
+
+}  // namespace quillet::venue

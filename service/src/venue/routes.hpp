@@ -1,0 +1,6 @@
+#pragma once
+#include "http/route_table.hpp"
+
+namespace quillet::venue {
+void register_venue_routes(http::RouteTable& t);
+}

@@ -1,0 +1,296 @@
+// What every route shares: unknown routes, the error shape, tenant isolation
+// and role refusal over the whole route table, body limits, CORS, and the
+// interface served next to the API.
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
+#include <gtest/gtest.h>
+
+#include "demo/demo_command.hpp"
+#include "http/router.hpp"
+#include "support/test_service.hpp"
+
+namespace quillet::test {
+namespace {
+
+const char* kNotOffered = "Diese Funktion ist noch nicht verfügbar.";
+
+void expect_error_shape(const HttpResult& r, const std::string& what) {
+  EXPECT_NE(r.header("content-type").value_or("").find("application/json"), std::string::npos) << what;
+  auto j = nlohmann::json::parse(r.body, nullptr, false);
+  ASSERT_TRUE(j.is_object() && j.contains("detail")) << what << ": " << r.body;
+  const auto& d = j["detail"];
+  EXPECT_TRUE(d.is_string() || (d.is_object() && d.contains("message") && d["message"].is_string()))
+      << what << ": " << r.body;
+}
+
+TEST_F(ApiTest, UnknownRoutesAnswerNotOffered) {
+  auto venue = service.create_venue("BAR1");
+  service.add_member(venue, "owner", "111111");
+  auto token = service.sign_in("BAR1", "111111");
+  struct Case {
+    const char* method;
+    const char* path;
+    const char* allow;
+  };
+  const Case cases[] = {
+      {"GET", "/api/v1/sv/no-such-thing", nullptr},
+      {"GET", "/api/v1/res/reservations/unknown/deeper", nullptr},
+      {"GET", "/api/v1/xx/staff/me", nullptr},
+      {"GET", "/api/v2/sv/staff/me", nullptr},
+      {"DELETE", "/api/v1/sv/staff/me", "GET"},
+      {"POST", "/api/v1/sv/venue", "GET"},
+      {"GET", "/api/v1/sv/auth/login", "POST"},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& t : {std::string(), token}) {
+      Headers h;
+      if (!t.empty()) h.emplace_back("Authorization", bearer(t));
+      auto r = service.request(c.method, c.path, "", h);
+      std::string what = std::string(c.method) + " " + c.path;
+      EXPECT_EQ(r.status, 404) << what;
+      EXPECT_EQ(r.detail(), kNotOffered) << what;
+      expect_error_shape(r, what);
+      if (c.allow) {
+        EXPECT_EQ(r.header("allow").value_or(""), c.allow) << what;
+      } else {
+        EXPECT_FALSE(r.header("allow")) << what;
+      }
+    }
+  }
+}
+
+TEST(ApiLimits, OversizedBodyAnswers413WithADetail) {
+  TestService service({.max_body_mb = 1});
+  std::string big(1024 * 1024 + 10, 'x');
+  auto r = service.request("POST", "/api/v1/sv/auth/login", big, {{"Content-Type", "application/json"}});
+  EXPECT_EQ(r.status, 413);
+  EXPECT_NE(r.detail().find("1 MB"), std::string::npos) << r.body;
+  // A body within the limit still reaches the route.
+  auto ok = service.request("POST", "/api/v1/sv/auth/login", R"({"venue_code":"X","pin":"123456"})",
+                            {{"Content-Type", "application/json"}});
+  EXPECT_EQ(ok.status, 401);
+}
+
+// Two venues: the demo venue with every subsystem's data, and a small one.
+// A token of the small venue, aimed at every route with the demo venue's ids,
+// must see nothing of it and change nothing of it.
+class TenantIsolation : public ApiTest {
+ protected:
+  void SetUp() override {
+    demo = demo::create_demo_venue(service.db(), service.app().auth().pins(), "2026-03-11");
+    own_venue = service.create_venue("OWN1", "Eigenes Lokal");
+    service.add_member(own_venue, "owner", "111111", "Otto", "Eigner");
+    own_token = service.sign_in("OWN1", "111111");
+    demo_token = service.sign_in("DEMO", demo.member("owner").pin);
+  }
+
+  // Query parameters most list routes need, around the demo's "today".
+  static std::string query() {
+    return "?from=2026-02-01&to=2026-04-30&start=2026-02-01&end=2026-04-30&date=2026-03-11"
+           "&week_start=2026-03-09&month=2026-03&year=2026&days=14";
+  }
+
+  // Every parameterless GET route, answered for the demo venue's owner.
+  std::map<std::string, std::string> demo_snapshot() {
+    std::map<std::string, std::string> out;
+    for (const auto& r : service.app().routes().routes()) {
+      if (r.method != "GET" || r.public_handler || r.path.find('{') != std::string::npos) continue;
+      auto path = http::Router::full_template(r);
+      out[path] = service.get(path + query(), demo_token).body;
+    }
+    return out;
+  }
+
+  static void collect_ids(const nlohmann::json& j, std::set<std::string>& ids) {
+    if (j.is_object()) {
+      for (auto it = j.begin(); it != j.end(); ++it) {
+        const auto& key = it.key();
+        if (it->is_string() && (key == "id" || key.size() > 3 && key.compare(key.size() - 3, 3, "_id") == 0))
+          ids.insert(it->get<std::string>());
+        collect_ids(*it, ids);
+      }
+    } else if (j.is_array()) {
+      for (const auto& e : j) collect_ids(e, ids);
+    }
+  }
+
+  demo::DemoVenue demo;
+  std::string own_venue, own_token, demo_token;
+};
+
+TEST_F(TenantIsolation, ATokenOfOneVenueReachesNothingOfAnother) {
+  demo_snapshot();  // first reads may settle time-driven state (automatic closings)
+  auto before = demo_snapshot();
+  std::set<std::string> demo_ids{demo.venue_id};
+  for (const auto& m : demo.members) demo_ids.insert(m.id);
+  for (const auto& [path, body] : before) collect_ids(nlohmann::json::parse(body, nullptr, false), demo_ids);
+  demo_ids.erase(own_venue);
+  std::vector<std::string> names;
+  for (const auto& m : demo.members) names.push_back(m.first_name + " " + m.last_name);
+  names.push_back(demo.name);
+
+  std::vector<std::string> probe_ids(demo_ids.begin(), demo_ids.end());
+  if (probe_ids.size() > 12) probe_ids.resize(12);
+  int probes = 0;
+  for (const auto& route : service.app().routes().routes()) {
+    if (route.public_handler) continue;
+    auto full = http::Router::full_template(route);
+    std::vector<std::string> targets;
+    if (full.find('{') == std::string::npos) {
+      targets.push_back(full + query());
+    } else {
+      for (const auto& id : probe_ids) targets.push_back(std::regex_replace(full, std::regex("\\{[a-z_]+\\}"), id));
+    }
+    for (const auto& target : targets) {
+      nlohmann::json body = route.method == "GET" || route.method == "DELETE" ? nlohmann::json() : nlohmann::json::object();
+      auto r = service.send_json(route.method, target, body, own_token);
+      ++probes;
+      std::string what = route.method + " " + target;
+      EXPECT_LT(r.status, 500) << what << ": " << r.body;
+      if (r.status >= 400) expect_error_shape(r, what);
+      auto answer = nlohmann::json::parse(r.body, nullptr, false);
+      std::set<std::string> seen;
+      collect_ids(answer, seen);
+      for (const auto& id : seen) {
+        EXPECT_FALSE(demo_ids.count(id) && target.find(id) == std::string::npos) << what << " shows " << id;
+      }
+      for (const auto& name : names) EXPECT_EQ(r.body.find(name), std::string::npos) << what << " shows " << name;
+    }
+  }
+  EXPECT_GT(probes, 3);
+  EXPECT_EQ(demo_snapshot(), before) << "a request of another venue changed the demo venue";
+}
+
+TEST_F(TenantIsolation, EachVenueSeesOnlyItsOwnStaffAndVenue) {
+  auto own = service.get("/api/v1/sv/staff/list", own_token).json();
+  ASSERT_EQ(own.size(), 1u);
+  EXPECT_EQ(own[0]["display_name"], "Otto Eigner");
+  EXPECT_EQ(service.get("/api/v1/sv/venue", own_token).json()["venue_name"], "Eigenes Lokal");
+  auto demo_list = service.get("/api/v1/sv/staff/list", demo_token).json();
+  EXPECT_EQ(demo_list.size(), demo.members.size());  // inactive members included
+  int inactive = 0;
+  for (const auto& m : demo_list) {
+    inactive += m["is_active"] == false;
+    for (const char* secret : {"iban", "bic", "tax_id", "social_security_nr", "pin_hash", "pin_lookup"})
+      EXPECT_FALSE(m.contains(secret)) << secret;
+    for (const char* field : {"id", "display_name", "first_name", "last_name", "role", "is_active", "employment_type",
+                              "weekly_hours", "arbeitsbereich", "hourly_rate"})
+      EXPECT_TRUE(m.contains(field)) << field;
+  }
+  EXPECT_EQ(inactive, 1);
+}
+
+// Every route that a role may not call answers 403 for it, before any work.
+TEST_F(ApiTest, RolesOutsideARoutesListAre403) {
+  auto venue = service.create_venue("BAR1");
+  std::map<std::string, std::string> tokens;
+  const char* pins[] = {"100001", "100002", "100003", "100004", "100005", "100006",
+                        "100007", "100008", "100009", "100010", "100011", "100012"};
+  std::size_t i = 0;
+  for (const auto& role : http::roles::all) {
+    service.add_member(venue, role, pins[i]);
+    tokens[role] = service.sign_in("BAR1", pins[i++]);
+  }
+  int refusals = 0;
+  for (const auto& route : service.app().routes().routes()) {
+    if (route.public_handler) continue;
+    auto target = std::regex_replace(http::Router::full_template(route), std::regex("\\{[a-z_]+\\}"), "x");
+    for (const auto& role : http::roles::all) {
+      bool allowed = std::find(route.roles.begin(), route.roles.end(), role) != route.roles.end();
+      if (allowed) continue;
+      auto r = service.send_json(route.method, target, nlohmann::json::object(), tokens[role]);
+      EXPECT_EQ(r.status, 403) << role << " " << route.method << " " << target;
+      ++refusals;
+    }
+  }
+  // Management-only routes exist once subsystems register them; none is not a failure.
+  SUCCEED() << refusals << " refusals checked";
+}
+
+TEST(ApiCors, PreflightAndHeadersOnlyForConfiguredOrigins) {
+  TestService service({.cors_origins = {"https://app.example"}});
+  auto pre = service.request("OPTIONS", "/api/v1/sv/staff/me", "",
+                             {{"Origin", "https://app.example"}, {"Access-Control-Request-Method", "GET"},
+                              {"Access-Control-Request-Headers", "authorization"}});
+  EXPECT_EQ(pre.status, 204);
+  EXPECT_EQ(pre.header("access-control-allow-origin").value_or(""), "https://app.example");
+  EXPECT_NE(pre.header("access-control-allow-headers").value_or("").find("Authorization"), std::string::npos);
+
+  auto refused = service.request("OPTIONS", "/api/v1/sv/staff/me", "",
+                                 {{"Origin", "https://evil.example"}, {"Access-Control-Request-Method", "GET"}});
+  EXPECT_EQ(refused.status, 403);
+  EXPECT_FALSE(refused.header("access-control-allow-origin"));
+
+  auto simple = service.request("GET", "/api/v1/sv/staff/me", "", {{"Origin", "https://app.example"}});
+  EXPECT_EQ(simple.status, 401);  // errors carry the header too, so the page can read the detail
+  EXPECT_EQ(simple.header("access-control-allow-origin").value_or(""), "https://app.example");
+  auto other = service.request("GET", "/api/v1/sv/staff/me", "", {{"Origin", "https://evil.example"}});
+  EXPECT_FALSE(other.header("access-control-allow-origin"));
+}
+
+class Interface : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char tmpl[] = "/tmp/quillet-ui-XXXXXX";
+    ASSERT_TRUE(::mkdtemp(tmpl));
+    dir = tmpl;
+    std::filesystem::create_directories(dir + "/assets");
+    write("index.html", "<!doctype html><title>Quillet</title>");
+    write("assets/app-3f9a.js", "console.log(1)");
+    write("manifest.webmanifest", "{}");
+    write("content-security-policy.txt", "default-src 'self'; connect-src 'self' %SERVICE_ORIGIN%\n");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  void write(const std::string& rel, const std::string& text) { std::ofstream(dir + "/" + rel) << text; }
+  std::string dir;
+};
+
+TEST_F(Interface, ServesFilesWithFallbackCachingAndPolicy) {
+  TestService service({.ui_dir = dir});
+  struct Case {
+    const char* path;
+    int status;
+    const char* body_start;
+    const char* cache;
+    bool policy;
+  };
+  const Case cases[] = {
+      {"/", 200, "<!doctype", "no-cache", true},
+      {"/dashboard/arbeitszeiten", 200, "<!doctype", "no-cache", true},
+      {"/assets/app-3f9a.js", 200, "console", "public, max-age=31536000, immutable", false},
+      {"/manifest.webmanifest", 200, "{}", "no-cache", false},
+      {"/assets/missing-1234.js", 404, "{", nullptr, false},
+      {"/favicon-missing.png", 404, "{", nullptr, false},
+      {"/../../etc/passwd", 404, "{", nullptr, false},
+      {"/%2e%2e/%2e%2e/etc/passwd", 404, "{", nullptr, false},
+      {"/api/v1/sv/nothing-here", 404, "{\"detail\"", nullptr, false},
+  };
+  for (const auto& c : cases) {
+    auto r = service.get(c.path);
+    EXPECT_EQ(r.status, c.status) << c.path;
+    EXPECT_EQ(r.body.rfind(c.body_start, 0), 0u) << c.path << ": " << r.body;
+    if (c.cache) {
+      EXPECT_EQ(r.header("cache-control").value_or(""), c.cache) << c.path;
+    }
+    EXPECT_EQ(r.header("content-security-policy").has_value(), c.policy) << c.path;
+  }
+  auto page = service.get("/");
+  EXPECT_EQ(page.header("content-security-policy").value_or(""),
+            "default-src 'self'; connect-src 'self' " + service.origin());
+  EXPECT_NE(page.header("content-type").value_or("").find("text/html"), std::string::npos);
+}
+
+TEST_F(Interface, MissingPolicyFileFailsTheStart) {
+  std::filesystem::remove(dir + "/content-security-policy.txt");
+  try {
+    TestService service({.ui_dir = dir});
+    FAIL() << "the service started without its policy file";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("content-security-policy.txt"), std::string::npos) << e.what();
+  }
+}
+
+}  // namespace
+}  // namespace quillet::test

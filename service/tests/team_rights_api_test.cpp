@@ -1,0 +1,280 @@
+// Who may call which team route, as one table of roles × routes; then one's
+// own time (never one's own review) and another venue's records (404).
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "team/civil_time.hpp"
+#include "team_test_venue.hpp"
+
+namespace quillet::test {
+namespace {
+
+const std::set<std::string> kManagement{"owner", "super_admin", "manager"};
+
+// Fresh records for one call, so that every allowed call can succeed.
+struct Records {
+  std::string shift;
+  std::string assigned_staff;
+  std::string entry;
+  std::string correction;
+  std::string coverage;
+};
+
+// Each call gets a shift on a day of its own, so that the same person can be
+// assigned to all of them.
+Records arrange(TestService& service, const TeamVenue& v) {
+  static int days = 0;
+  Records r;
+  const auto& worker = v.person("bartender");
+  const std::string day = team::format_day(*team::parse_day("2031-01-01") + days++);
+  r.shift = create_shift(service, v, day, "18:00", "23:00");
+  r.assigned_staff = v.person("server").id;
+  assign(service, v, r.shift, r.assigned_staff);
+  r.entry = add_clock_entry(service, v, worker.id, std::nullopt, "2025-05-10",
+                            "2025-05-10T16:00:00Z", "2025-05-10T21:00:00Z", "completed");
+  const std::string corrected =
+      add_clock_entry(service, v, worker.id, std::nullopt, "2025-05-11", "2025-05-11T16:00:00Z",
+                      "2025-05-11T21:00:00Z", "completed");
+  team::Correction c;
+  c.id = store::new_id();
+  c.entry_id = corrected;
+  c.after_clock_in = "2025-05-11T16:00:00Z";
+  c.after_clock_out = "2025-05-11T22:00:00Z";
+  c.reason = "Länger geblieben";
+  c.requested_by = worker.id;
+  c.status = "pending";
+  c.created_at = store::now_instant();
+  r.correction = c.id;
+  team::CoverageRequest k;
+  k.id = store::new_id();
+  k.shift_id = r.shift;
+  k.request_type = "release";
+  k.status = "pending";
+  k.requester_id = r.assigned_staff;
+  k.created_at = store::now_instant();
+  r.coverage = k.id;
+  service.with_venue(v.id, [&](store::VenueDb& db) {
+    team::insert_correction(db, c);
+    team::insert_coverage_request(db, k);
+  });
+  return r;
+}
+
+struct Call {
+  std::string method;
+  std::string path;
+  nlohmann::json body;
+};
+
+struct RouteCase {
+  const char* name;
+  std::set<std::string> allowed;  // empty: every signed-in role
+  Call (*call)(const Records&);
+};
+
+const RouteCase kRoutes[] = {
+    {"list shifts",
+     {},
+     [](const Records&) {
+       return Call{"GET", "/shifts?date_from=2030-05-01&date_to=2030-05-31", {}};
+     }},
+    {"available staff",
+     {},
+     [](const Records& r) {
+       return Call{"GET", "/shifts/" + r.shift + "/available-staff", {}};
+     }},
+    {"absences",
+     {},
+     [](const Records&) {
+       return Call{"GET", "/absences?year=2030", {}};
+     }},
+    {"create shift", kManagement,
+     [](const Records&) {
+       return Call{"POST",
+                   "/shifts",
+                   {{"shift_type", "Service"},
+                    {"start_time", "10:00"},
+                    {"end_time", "14:00"},
+                    {"shift_date", "2030-05-12"}}};
+     }},
+    {"update shift", kManagement,
+     [](const Records& r) {
+       return Call{"PATCH", "/shifts/" + r.shift, {{"version", 1}, {"start_time", "17:00"}}};
+     }},
+    {"publish shift", kManagement,
+     [](const Records& r) {
+       return Call{"POST", "/shifts/" + r.shift + "/publish", {}};
+     }},
+    {"assign shift", kManagement,
+     [](const Records& r) {
+       return Call{"POST", "/shifts/" + r.shift + "/assign", {{"staff_id", r.assigned_staff}}};
+     }},
+    {"unassign shift", kManagement,
+     [](const Records& r) {
+       return Call{"DELETE", "/shifts/" + r.shift + "/assign/" + r.assigned_staff, {}};
+     }},
+    {"delete shift", kManagement,
+     [](const Records& r) {
+       return Call{"DELETE", "/shifts/" + r.shift, {}};
+     }},
+    {"coverage list", kManagement,
+     [](const Records&) {
+       return Call{"GET", "/coverage-requests", {}};
+     }},
+    {"coverage decision", kManagement,
+     [](const Records& r) {
+       return Call{"PATCH", "/coverage-requests/" + r.coverage, {{"action", "deny"}}};
+     }},
+    {"working time", kManagement,
+     [](const Records&) {
+       return Call{"GET", "/arbeitszeiten?from=2025-05-05&to=2025-05-11", {}};
+     }},
+    {"pending review", kManagement,
+     [](const Records&) {
+       return Call{"GET", "/timeclock/pending-review", {}};
+     }},
+    {"review entry", kManagement,
+     [](const Records& r) {
+       return Call{"PATCH", "/timeclock/" + r.entry + "/review", {{"status", "approved"}}};
+     }},
+    {"correct entry", kManagement,
+     [](const Records& r) {
+       return Call{"PATCH",
+                   "/timeclock/" + r.entry + "/correct",
+                   {{"clock_in", "2025-05-10T16:00:00Z"},
+                    {"clock_out", "2025-05-10T21:30:00Z"},
+                    {"reason", "Laut Plan"}}};
+     }},
+    {"clock history", kManagement,
+     [](const Records&) {
+       return Call{"GET", "/timeclock/history", {}};
+     }},
+    {"pending corrections", kManagement,
+     [](const Records&) {
+       return Call{"GET", "/timeclock/corrections/pending", {}};
+     }},
+    {"review correction", kManagement,
+     [](const Records& r) {
+       return Call{
+           "PATCH", "/timeclock/corrections/" + r.correction + "/review", {{"status", "approved"}}};
+     }},
+    {"payroll workbook",
+     {"owner", "super_admin", "manager", "buchhaltung"},
+     [](const Records&) {
+       return Call{"GET", "/timeclock/export/lohn?period=month", {}};
+     }},
+};
+
+HttpResult send(TestService& service, const Call& c, const std::string& token) {
+  const std::string target = "/api/v1/sv" + c.path;
+  if (c.method == "GET") return service.get(target, token);
+  if (c.method == "DELETE") return service.del(target, token);
+  return service.send_json(c.method, target, c.body.is_null() ? nlohmann::json::object() : c.body,
+                           token);
+}
+
+class TeamRights : public ApiTest {
+ protected:
+  void SetUp() override { v = make_team_venue(service, "RIGHTS1", 600000); }
+  TeamVenue v;
+};
+
+TEST_F(TeamRights, EachRoleOnEachRoute) {
+  for (const auto& route : kRoutes) {
+    for (const auto& role : team_roles()) {
+      const Records records = arrange(service, v);
+      const Call call = route.call(records);
+      const bool allowed = route.allowed.empty() || route.allowed.count(role) > 0;
+      const auto r = send(service, call, v.token(role));
+      if (allowed) {
+        EXPECT_TRUE(r.status >= 200 && r.status < 300)
+            << route.name << " as " << role << ": " << r.status << " " << r.body;
+      } else {
+        EXPECT_EQ(r.status, 403) << route.name << " as " << role << ": " << r.body;
+      }
+    }
+  }
+}
+
+TEST_F(TeamRights, NoOneDecidesOnTheirOwnTime) {
+  const auto& manager = v.person("manager");
+  const std::string own =
+      add_clock_entry(service, v, manager.id, std::nullopt, "2025-05-10", "2025-05-10T16:00:00Z",
+                      "2025-05-10T21:00:00Z", "completed");
+  team::Correction c;
+  c.id = store::new_id();
+  c.entry_id = own;
+  c.after_clock_in = "2025-05-10T15:00:00Z";
+  c.after_clock_out = "2025-05-10T23:00:00Z";
+  c.reason = "Länger geblieben";
+  c.requested_by = manager.id;
+  c.status = "pending";
+  c.created_at = store::now_instant();
+  service.with_venue(v.id, [&](store::VenueDb& db) { team::insert_correction(db, c); });
+
+  const std::string base = "/api/v1/sv/timeclock/";
+  const Call own_calls[] = {
+      {"PATCH", "/timeclock/" + own + "/review", {{"status", "approved"}}},
+      {"PATCH",
+       "/timeclock/" + own + "/correct",
+       {{"clock_in", "2025-05-10T15:00:00Z"},
+        {"clock_out", "2025-05-10T23:00:00Z"},
+        {"reason", "Ich war länger da"}}},
+      {"PATCH", "/timeclock/corrections/" + c.id + "/review", {{"status", "approved"}}},
+  };
+  for (const auto& call : own_calls) {
+    const auto r = send(service, call, v.token("manager"));
+    EXPECT_EQ(r.status, 403) << call.path << ": " << r.body;
+  }
+  // Another manager may.
+  EXPECT_EQ(send(service, own_calls[2], v.token("owner")).status, 200);
+}
+
+TEST_F(TeamRights, AnotherVenuesRecordsAreNotFound) {
+  const TeamVenue other = make_team_venue(service, "RIGHTS2", 700000);
+  const Records theirs = arrange(service, other);
+  const Call calls[] = {
+      {"GET", "/shifts/" + theirs.shift + "/available-staff", {}},
+      {"PATCH", "/shifts/" + theirs.shift, {{"version", 1}, {"start_time", "17:00"}}},
+      {"POST", "/shifts/" + theirs.shift + "/publish", {}},
+      {"POST", "/shifts/" + theirs.shift + "/assign", {{"staff_id", v.person("server").id}}},
+      {"DELETE", "/shifts/" + theirs.shift + "/assign/" + theirs.assigned_staff, {}},
+      {"DELETE", "/shifts/" + theirs.shift, {}},
+      {"PATCH", "/coverage-requests/" + theirs.coverage, {{"action", "approve"}}},
+      {"PATCH", "/timeclock/" + theirs.entry + "/review", {{"status", "approved"}}},
+      {"PATCH",
+       "/timeclock/" + theirs.entry + "/correct",
+       {{"clock_in", "2025-05-10T16:00:00Z"}, {"reason", "x"}}},
+      {"PATCH",
+       "/timeclock/corrections/" + theirs.correction + "/review",
+       {{"status", "approved"}}},
+  };
+  for (const auto& call : calls) {
+    const auto r = send(service, call, v.token("owner"));
+    EXPECT_EQ(r.status, 404) << call.method << " " << call.path << ": " << r.body;
+  }
+  // Their people cannot be put on our shifts either, and lists show nothing of theirs.
+  const std::string ours = create_shift(service, v, "2030-05-10", "18:00", "23:00");
+  EXPECT_EQ(service
+                .post("/api/v1/sv/shifts/" + ours + "/assign",
+                      {{"staff_id", other.person("server").id}}, v.token("owner"))
+                .status,
+            422);
+  const auto list =
+      service.get("/api/v1/sv/shifts?date_from=2030-05-01&date_to=2030-05-31", v.token("owner"));
+  ASSERT_EQ(list.json().size(), 1u);
+  EXPECT_EQ(
+      service.get("/api/v1/sv/timeclock/pending-review", v.token("owner")).json()["pending_count"],
+      0);
+  EXPECT_EQ(service.get("/api/v1/sv/coverage-requests", v.token("owner")).json()["requests"].size(),
+            0u);
+  // And their records are untouched.
+  EXPECT_EQ(
+      service.get("/api/v1/sv/shifts?date_from=2031-01-01&date_to=2032-01-31", other.token("owner"))
+          .json()[0]["version"],
+      1);
+}
+
+}  // namespace
+}  // namespace quillet::test

@@ -1,0 +1,240 @@
+// The team subsystem's requests: one typed function per endpoint of the venue service.
+import { apiBlob, apiJson } from "../../core/api/client";
+import { unwrapList } from "../../core/api/unwrapList";
+
+export interface StaffRef {
+  id: string;
+  display_name?: string;
+}
+
+export interface Shift {
+  id: string;
+  date?: string;
+  start_time?: string | null;
+  end_time?: string | null;
+  start?: string | null;
+  end?: string | null;
+  status?: string;
+  arbeitsbereich?: string | null;
+  shift_type?: string | null;
+  assigned_staff?: StaffRef[];
+  required_count?: number;
+  filled_count?: number;
+  staff_id?: string | null;
+  staff_display_name?: string | null;
+  staff_name?: string | null;
+  version?: number;
+  notes?: string | null;
+  break_minutes?: number;
+}
+
+export interface StaffMember {
+  id: string;
+  display_name?: string;
+  first_name?: string;
+  last_name?: string;
+  is_active?: boolean;
+  employment_type?: string | null;
+  role?: string;
+  weekly_hours?: number | null;
+  arbeitsbereich?: string | null;
+}
+
+export interface Absence {
+  staff_id?: string | null;
+  start_date?: string;
+  date_from?: string;
+  end_date?: string;
+  date_to?: string;
+}
+
+export interface AvailableStaff {
+  id: string;
+  name: string;
+  is_available: boolean;
+  reason?: string;
+}
+
+export interface CoverageRequest {
+  id: string;
+  status?: string;
+  request_type?: string;
+  requester_name?: string;
+  shift_date?: string;
+  shift_type?: string;
+  start_time?: string;
+  end_time?: string;
+  reason?: string | null;
+}
+
+export interface NewShift {
+  shift_type: string;
+  start_time: string;
+  end_time: string;
+  shift_date: string;
+  required_count: number;
+  break_minutes: number;
+  notes?: string;
+  /** Makes a retried create answer with the shift the first attempt made. */
+  request_key?: string;
+}
+
+export interface ShiftEdit {
+  version: number;
+  start_time: string;
+  end_time: string;
+  notes: string;
+}
+
+const q = encodeURIComponent;
+const json = (method: string, body?: unknown): RequestInit => ({
+  method,
+  ...(body === undefined ? {} : { body: JSON.stringify(body) }),
+});
+
+export const createShift = (shift: NewShift) => apiJson<Shift>("/shifts", json("POST", shift));
+export const updateShift = (id: string, edit: ShiftEdit) => apiJson<Shift>(`/shifts/${q(id)}`, json("PATCH", edit));
+export const assignShift = (id: string, staffId: string) =>
+  apiJson<Shift>(`/shifts/${q(id)}/assign`, json("POST", { staff_id: staffId }));
+export const deleteShift = (id: string) => apiJson<unknown>(`/shifts/${q(id)}`, json("DELETE")).catch(emptyBodyIsSuccess);
+export const publishShift = (id: string) => apiJson<Shift>(`/shifts/${q(id)}/publish`, json("POST"));
+
+export const decideCoverageRequest = (id: string, action: "approve" | "deny", managerNotes: string) =>
+  apiJson<unknown>(
+    `/coverage-requests/${q(id)}`,
+    json("PATCH", { action, ...(managerNotes.trim() ? { manager_notes: managerNotes.trim() } : {}) }),
+  );
+
+/** Entries by `id` or `staff_id`, names by `display_name` or `name`, available unless it says otherwise. */
+export function normaliseAvailableStaff(answer: unknown): AvailableStaff[] {
+  const list = Array.isArray(answer) ? answer : unwrapList<Record<string, unknown>>(answer, ["data", "staff", "items"]);
+  return (list as Record<string, unknown>[]).map((raw) => ({
+    id: String(raw.id ?? raw.staff_id ?? ""),
+    name: String(raw.display_name ?? raw.name ?? ""),
+    is_available: raw.is_available !== false,
+    reason: typeof raw.reason === "string" ? raw.reason : undefined,
+  }));
+}
+
+// Working hours and the time clock.
+
+export interface WorkingTimeRow extends Shift {
+  staff_id?: string | null;
+  actual_hours?: number | null;
+  is_unplanned?: boolean;
+}
+
+export interface WorkingTimeAnswer {
+  rows: WorkingTimeRow[];
+  total_hours?: number;
+  total_shifts?: number;
+  total_staff?: number;
+}
+
+export interface ClockEntry {
+  id: string;
+  staff_name?: string;
+  work_date?: string;
+  clock_in?: string;
+  clock_out?: string | null;
+  actual_hours?: number | null;
+  total_hours?: number | null;
+  break_minutes?: number;
+  is_unplanned?: boolean;
+  status?: string;
+  is_auto_clock_in?: boolean;
+  notes?: string | null;
+}
+
+export interface CorrectionRequest {
+  id: string;
+  staff_name?: string;
+  before_clock_in?: string | null;
+  before_clock_out?: string | null;
+  after_clock_in?: string | null;
+  after_clock_out?: string | null;
+  reason?: string | null;
+  requested_by_name?: string;
+  created_at?: string;
+}
+
+export interface EntriesAnswer<T> {
+  entries: T[];
+  pending_count: number;
+}
+
+const numberOr = (value: unknown): number | undefined => (typeof value === "number" ? value : undefined);
+
+export async function fetchWorkingTime(from: string, to: string): Promise<WorkingTimeAnswer> {
+  const answer = await apiJson<unknown>(`/arbeitszeiten?from=${q(from)}&to=${q(to)}`);
+  const figures = (answer && typeof answer === "object" && !Array.isArray(answer) ? answer : {}) as Record<string, unknown>;
+  return {
+    rows: unwrapList<WorkingTimeRow>(answer, ["shifts", "data", "items"]),
+    total_hours: numberOr(figures.total_hours),
+    total_shifts: numberOr(figures.total_shifts),
+    total_staff: numberOr(figures.total_staff),
+  };
+}
+
+function entriesAnswer<T>(answer: unknown): EntriesAnswer<T> {
+  const record = (answer ?? {}) as { entries?: T[]; pending_count?: number };
+  const entries = Array.isArray(record.entries) ? record.entries : [];
+  return { entries, pending_count: numberOr(record.pending_count) ?? entries.length };
+}
+
+export const fetchPendingReview = async () => entriesAnswer<ClockEntry>(await apiJson("/timeclock/pending-review"));
+export const fetchPendingCorrections = async () =>
+  entriesAnswer<CorrectionRequest>(await apiJson("/timeclock/corrections/pending"));
+
+export interface HistoryFilter {
+  staffId?: string;
+  from?: string;
+  to?: string;
+}
+
+export async function fetchClockHistory(filter: HistoryFilter): Promise<ClockEntry[]> {
+  const params = new URLSearchParams();
+  if (filter.staffId) params.set("staff_id", filter.staffId);
+  if (filter.from) params.set("date_from", filter.from);
+  if (filter.to) params.set("date_to", filter.to);
+  const query = params.toString();
+  return entriesAnswer<ClockEntry>(await apiJson(`/timeclock/history${query ? `?${query}` : ""}`)).entries;
+}
+
+export type Verdict = "approved" | "rejected";
+const decision = (status: Verdict, reason: string) => ({ status, ...(reason.trim() ? { reason: reason.trim() } : {}) });
+
+export const reviewEntry = (id: string, status: Verdict, reason = "") =>
+  apiJson<unknown>(`/timeclock/${q(id)}/review`, json("PATCH", decision(status, reason)));
+export const reviewCorrection = (id: string, status: Verdict, reason = "") =>
+  apiJson<unknown>(`/timeclock/corrections/${q(id)}/review`, json("PATCH", decision(status, reason)));
+
+export interface ClockCorrection {
+  clock_in: string;
+  clock_out?: string;
+  reason: string;
+}
+export const correctEntry = (id: string, correction: ClockCorrection) =>
+  apiJson<unknown>(`/timeclock/${q(id)}/correct`, json("PATCH", correction));
+
+/** The payroll-preparation workbook: a named period, or a range given by its days. */
+export function lohnQuery(period: { name?: string; from?: string; to?: string }): string {
+  const params = new URLSearchParams();
+  if (period.name && period.name !== "custom") params.set("period", period.name);
+  else {
+    if (period.from) params.set("date_from", period.from);
+    if (period.to) params.set("date_to", period.to);
+  }
+  return params.toString();
+}
+
+export async function fetchLohnWorkbook(period: { name?: string; from?: string; to?: string }) {
+  const answer = await apiBlob(`/timeclock/export/lohn?${lohnQuery(period)}`);
+  return { blob: answer.blob, fileName: answer.fileName ?? "lohn_vorbereitung.xlsx" };
+}
+
+// A 204 has no JSON body to read; the request itself succeeded.
+function emptyBodyIsSuccess(error: unknown): unknown {
+  if (error instanceof SyntaxError) return undefined;
+  throw error;
+}

@@ -1,0 +1,48 @@
+import { ApiError } from "../../../core/api/ApiError";
+import { excelFilter, saveBlob } from "../../../core/format/saveBlob";
+import { toDay } from "../../../core/format/dates";
+import { useI18n } from "../../../core/i18n/I18nProvider";
+import { fetchLohnWorkbook, type WorkingTimeRow } from "../api";
+import { toCsv } from "../csv";
+import { csvLines } from "./rows";
+
+/** The three exports of the working-hours list. A toast follows only a file that was written. */
+export function useExports(weekStart: Date, weekEnd: Date, rows: readonly WorkingTimeRow[], toast: (m: string) => void) {
+  const { t } = useI18n();
+  const failed = (error: unknown) =>
+    toast(error instanceof ApiError ? error.message : t("arbeitszeiten.toast.exportFailed"));
+
+  const csv = async () => {
+    const header = [
+      t("arbeitszeiten.columns.firstName"),
+      t("arbeitszeiten.columns.lastName"),
+      t("arbeitszeiten.csvColumns.start"),
+      t("arbeitszeiten.columns.end"),
+      t("arbeitszeiten.filter.bereichLabel"),
+      t("arbeitszeiten.columns.time"),
+    ];
+    try {
+      const blob = new Blob([toCsv(csvLines(rows, header))], { type: "text/csv" });
+      if (await saveBlob(blob, `arbeitszeiten-${toDay(weekStart)}.csv`)) toast(t("arbeitszeiten.toast.csvStarted"));
+    } catch (error) {
+      failed(error);
+    }
+  };
+
+  const lohn = async () => {
+    try {
+      const file = await fetchLohnWorkbook({ from: toDay(weekStart), to: toDay(weekEnd) });
+      if (await saveBlob(file.blob, file.fileName, [excelFilter])) toast(t("arbeitszeiten.toast.lohnExported"));
+    } catch (error) {
+      failed(error);
+    }
+  };
+
+  const pdf = () => {
+    // Inside the desktop host the print request opens the host's print dialog.
+    window.print();
+    toast(t("arbeitszeiten.toast.pdfOpened"));
+  };
+
+  return { csv, lohn, pdf };
+}

@@ -1,0 +1,232 @@
+import { AlertTriangle, Info, Minus, Plus, Search } from "lucide-react";
+import { useEffect, useMemo, useState } from "react";
+import { ApiError } from "../../../core/api/ApiError";
+import { Avatar } from "../../../core/components/Avatar";
+import { useStaffList } from "../../../core/data/sharedQueries";
+import { today as todayString } from "../../../core/format/dates";
+import { useI18n } from "../../../core/i18n/I18nProvider";
+import type { StaffMember } from "../api";
+import { Overlay, buttonPrimary, buttonSecondary, inputClass } from "../Overlay";
+import { creationAreas, daysOfRange, dialogHours, isLongShift, nextBreak, rankStaff } from "./createPlan";
+import { useCreateShifts } from "./useCreateShifts";
+
+interface Props {
+  open: boolean;
+  onClose: () => void;
+  defaultDate?: string;
+  defaultArea?: string;
+}
+
+const swatches = ["#E8736C", "#2dd4bf", "#a78bfa", "#fbbf24", "#60a5fa", "#86efac"];
+const repeatKeys = ["schichtplan.repeatOnce", "schichtplan.repeatDaily", "schichtplan.repeatWeekly"] as const;
+
+/**
+ * Creates one shift per day over a range and can assign staff to each. Stays mounted while its
+ * screen is open, so times, staff need, break and choices survive between openings.
+ */
+export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props) {
+  const { t } = useI18n();
+  const staffQuery = useStaffList();
+  const creation = useCreateShifts();
+  const [area, setArea] = useState(defaultArea ?? "");
+  const [start, setStart] = useState("17:00");
+  const [end, setEnd] = useState("22:00");
+  const [firstDay, setFirstDay] = useState(defaultDate ?? todayString());
+  const [lastDay, setLastDay] = useState(defaultDate ?? todayString());
+  const [required, setRequired] = useState(1);
+  const [breakMinutes, setBreakMinutes] = useState(0);
+  const [ticked, setTicked] = useState<string[]>([]);
+  const [search, setSearch] = useState("");
+  const [more, setMore] = useState(false);
+  const [notes, setNotes] = useState("");
+  const [repeat, setRepeat] = useState(0);
+  const [colour, setColour] = useState(swatches[0]);
+
+  const { clearError } = creation;
+  useEffect(() => {
+    if (!open) return;
+    const day = defaultDate ?? todayString();
+    setFirstDay(day);
+    setLastDay(day);
+    if (defaultArea) setArea(defaultArea);
+    clearError();
+    // Only an opening resets the range; the rest keeps its last values.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [open]);
+
+  const ranked = useMemo(
+    () => rankStaff((staffQuery.data ?? []) as unknown as StaffMember[], area, search),
+    [staffQuery.data, area, search],
+  );
+  if (!open) return null;
+
+  const days = daysOfRange(firstDay, lastDay);
+  const hours = dialogHours(start, end);
+  const toggle = (id: string) => setTicked((list) => (list.includes(id) ? list.filter((x) => x !== id) : [...list, id]));
+
+  const submit = async () => {
+    const ok = await creation.run({ area, start, end, firstDay, lastDay, required, breakMinutes, notes }, ticked);
+    if (ok) onClose();
+  };
+
+  const failure = creation.error;
+  const failureText = !failure
+    ? ""
+    : failure instanceof ApiError
+      ? failure.status === 403
+        ? t("api.forbidden")
+        : `${t("schichtplan.createFailedWithStatus", { status: failure.status })}${/^Fehler \d+$/.test(failure.message) ? "" : ` ${failure.message}`}`
+      : t("schichtplan.createFailedGeneric");
+
+  const footer = (
+    <button type="button" className={buttonPrimary} disabled={!area || creation.working} onClick={submit} data-testid="create-shifts">
+      {creation.working
+        ? t("common.saving")
+        : days.length > 1
+          ? t("schichtplan.createShiftsCta", { count: days.length })
+          : t("schichtplan.addShiftCta")}
+    </button>
+  );
+
+  return (
+    <Overlay title={t("schichtplan.addShiftTitle")} onClose={onClose} footer={footer} width={560} testId="add-shift-dialog">
+      <div className="flex flex-col gap-4">
+        <select className={inputClass} value={area} onChange={(e) => setArea(e.target.value)} aria-label={t("schichtplan.fieldArbeitsbereich")}>
+          <option value="">{t("schichtplan.selectAreaPlaceholder")}</option>
+          {creationAreas.map((a) => (
+            <option key={a} value={a}>
+              {a}
+            </option>
+          ))}
+        </select>
+
+        <div className="flex flex-wrap items-end gap-3">
+          <label className="flex flex-col gap-1 text-xs text-[var(--text-secondary)]">
+            {t("schichtplan.fieldVon")}
+            <input type="time" className={inputClass} value={start} onChange={(e) => setStart(e.target.value)} data-testid="start-time" />
+          </label>
+          <label className="flex flex-col gap-1 text-xs text-[var(--text-secondary)]">
+            {t("schichtplan.fieldBis")}
+            <input type="time" className={inputClass} value={end} onChange={(e) => setEnd(e.target.value)} data-testid="end-time" />
+          </label>
+          {hours > 0 && (
+            <span className="pb-2 text-sm font-semibold" data-testid="dialog-hours">
+              {hours.toLocaleString("de-DE", { minimumFractionDigits: 1, maximumFractionDigits: 1 })} {t("schichtplan.hoursShort")}
+            </span>
+          )}
+        </div>
+        {isLongShift(start, end) && (
+          <p className="flex items-center gap-2 rounded-[var(--radius-sm)] bg-amber-50 px-3 py-2 text-sm text-amber-800">
+            <AlertTriangle size={16} /> {t("schichtplan.longShiftWarning")}
+          </p>
+        )}
+
+        <div className="flex flex-wrap gap-3">
+          <input
+            type="date"
+            className={`${inputClass} w-auto`}
+            value={firstDay}
+            onChange={(e) => {
+              setFirstDay(e.target.value);
+              setLastDay(e.target.value);
+            }}
+            data-testid="first-day"
+            aria-label={t("schichtplan.fieldVon")}
+          />
+          <input
+            type="date"
+            className={`${inputClass} w-auto`}
+            value={lastDay}
+            min={firstDay}
+            onChange={(e) => setLastDay(e.target.value)}
+            data-testid="last-day"
+            aria-label={t("schichtplan.fieldBis")}
+          />
+        </div>
+        {firstDay < todayString() && (
+          <p className="flex items-center gap-2 rounded-[var(--radius-sm)] bg-blue-50 px-3 py-2 text-sm text-blue-800">
+            <Info size={16} /> {t("schichtplan.pastDateInfo")}
+          </p>
+        )}
+
+        <div className="flex flex-wrap items-center justify-between gap-3">
+          <div className="flex items-center gap-2">
+            <button type="button" className={buttonSecondary} onClick={() => setRequired((n) => Math.max(1, n - 1))} aria-label="−">
+              <Minus size={14} />
+            </button>
+            <span className="w-6 text-center font-semibold">{required}</span>
+            <button type="button" className={buttonSecondary} onClick={() => setRequired((n) => n + 1)} aria-label="+">
+              <Plus size={14} />
+            </button>
+            <span className="text-sm text-[var(--text-secondary)]">{t("schichtplan.staffNeeded")}</span>
+          </div>
+          <div className="flex items-center gap-2 text-sm">
+            <span className="text-[var(--text-secondary)]">{t("schichtplan.autoBreakRule")}</span>
+            <button type="button" className={buttonSecondary} onClick={() => setBreakMinutes(nextBreak(breakMinutes))} data-testid="break-cycle">
+              {breakMinutes === 0 ? "00" : breakMinutes} {t("common.minutesShort")}
+            </button>
+          </div>
+        </div>
+
+        <div className="flex flex-col gap-2">
+          <div className="relative">
+            <Search size={14} className="absolute top-2.5 left-3 text-[var(--text-muted)]" />
+            <input className={`${inputClass} pl-8`} placeholder={t("schichtplan.searchStaffPlaceholder")} value={search} onChange={(e) => setSearch(e.target.value)} />
+          </div>
+          {ticked.length > 0 && <span className="text-xs font-semibold text-[var(--coral)]">{t("schichtplan.selectedCount", { count: ticked.length })}</span>}
+          <ul className="max-h-48 overflow-y-auto rounded-[var(--radius-sm)] border border-[var(--border)]" data-testid="staff-picker">
+            {ranked.map(({ member, name, recommended }) => (
+              <li key={member.id}>
+                <label className="flex cursor-pointer items-center gap-2 px-3 py-1.5 text-sm hover:bg-[var(--bg-card-hover)]">
+                  <input type="checkbox" checked={ticked.includes(member.id)} onChange={() => toggle(member.id)} />
+                  <Avatar name={name} size={22} />
+                  <span className="flex-1">{name}</span>
+                  {recommended && (
+                    <span className="rounded-full bg-[var(--coral-light)] px-2 py-0.5 text-[10px] font-semibold text-[var(--coral-dark)]">
+                      {t("schichtplan.recommended")}
+                    </span>
+                  )}
+                  <span className="text-xs text-[var(--text-muted)]">{member.arbeitsbereich ?? ""}</span>
+                </label>
+              </li>
+            ))}
+          </ul>
+        </div>
+
+        <button type="button" className="self-start text-sm font-medium text-[var(--coral)]" onClick={() => setMore((m) => !m)}>
+          {more ? t("schichtplan.lessOptions") : t("schichtplan.moreOptions")}
+        </button>
+        {more && (
+          <div className="flex flex-col gap-3">
+            <textarea className={inputClass} rows={2} placeholder={t("schichtplan.notesPlaceholder")} value={notes} onChange={(e) => setNotes(e.target.value)} />
+            <select className={inputClass} value={repeat} onChange={(e) => setRepeat(Number(e.target.value))}>
+              {repeatKeys.map((key, i) => (
+                <option key={key} value={i}>
+                  {t(key)}
+                </option>
+              ))}
+            </select>
+            <div className="flex gap-2">
+              {swatches.map((s) => (
+                <button
+                  key={s}
+                  type="button"
+                  aria-label={s}
+                  onClick={() => setColour(s)}
+                  className={`h-6 w-6 rounded-full ${colour === s ? "ring-2 ring-offset-2 ring-[var(--text-primary)]" : ""}`}
+                  style={{ background: s }}
+                />
+              ))}
+            </div>
+          </div>
+        )}
+
+        {failureText && (
+          <p role="alert" className="rounded-[var(--radius-sm)] bg-red-50 px-3 py-2 text-sm text-red-700">
+            {failureText}
+          </p>
+        )}
+      </div>
+    </Overlay>
+  );
+}

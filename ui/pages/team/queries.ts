@@ -1,0 +1,87 @@
+// The team subsystem's query keys and hooks. Keys live here (and in core's shared keys for the
+// reads several subsystems share); every change declares the prefixes it makes stale.
+import { useQuery } from "@tanstack/react-query";
+import { sharedKeys } from "../../core/data/keys";
+import { useApiMutation } from "../../core/data/useApiMutation";
+import {
+  assignShift,
+  correctEntry,
+  decideCoverageRequest,
+  deleteShift,
+  fetchClockHistory,
+  fetchPendingCorrections,
+  fetchPendingReview,
+  fetchWorkingTime,
+  publishShift,
+  reviewCorrection,
+  reviewEntry,
+  updateShift,
+  type ClockCorrection,
+  type HistoryFilter,
+  type ShiftEdit,
+  type Verdict,
+} from "./api";
+
+export const teamKeys = {
+  shifts: ["shifts"] as const,
+  coverage: sharedKeys.coverageRequests,
+  workingTimeAll: ["arbeitszeiten"] as const,
+  workingTime: (from: string, to: string) => ["arbeitszeiten", from, to] as const,
+  timeclock: ["timeclock"] as const,
+  pendingReview: ["timeclock", "pending-review"] as const,
+  pendingCorrections: ["timeclock", "corrections", "pending"] as const,
+  history: (filter: HistoryFilter) =>
+    ["timeclock", "history", filter.staffId ?? "", filter.from ?? "", filter.to ?? ""] as const,
+};
+
+// The working-hours lists are not retried: a failure shows at once with the service's words.
+export const useWorkingTime = (from: string, to: string) =>
+  useQuery({ queryKey: teamKeys.workingTime(from, to), queryFn: () => fetchWorkingTime(from, to), retry: false });
+export const usePendingReview = () =>
+  useQuery({ queryKey: teamKeys.pendingReview, queryFn: fetchPendingReview, retry: false });
+export const usePendingCorrections = () =>
+  useQuery({ queryKey: teamKeys.pendingCorrections, queryFn: fetchPendingCorrections, retry: false });
+export const useClockHistory = (filter: HistoryFilter) =>
+  useQuery({ queryKey: teamKeys.history(filter), queryFn: () => fetchClockHistory(filter), retry: false });
+
+const afterShiftChange = [teamKeys.shifts, teamKeys.workingTimeAll];
+
+export const useUpdateShift = () =>
+  useApiMutation({
+    mutationFn: ({ id, edit }: { id: string; edit: ShiftEdit }) => updateShift(id, edit),
+    invalidates: afterShiftChange,
+  });
+export const useAssignShift = () =>
+  useApiMutation({
+    mutationFn: ({ id, staffId }: { id: string; staffId: string }) => assignShift(id, staffId),
+    invalidates: afterShiftChange,
+  });
+export const useDeleteShift = () => useApiMutation({ mutationFn: deleteShift, invalidates: afterShiftChange });
+export const usePublishShift = () => useApiMutation({ mutationFn: publishShift, invalidates: afterShiftChange });
+export const useDecideCoverage = () =>
+  useApiMutation({
+    mutationFn: ({ id, action, notes }: { id: string; action: "approve" | "deny"; notes: string }) =>
+      decideCoverageRequest(id, action, notes),
+    invalidates: [teamKeys.coverage, teamKeys.shifts],
+  });
+
+// A decision on clock time changes the waiting lists and the week's working time.
+const afterClockChange = [teamKeys.timeclock, teamKeys.workingTimeAll];
+
+export const useReviewEntry = () =>
+  useApiMutation({
+    mutationFn: ({ id, status, reason }: { id: string; status: Verdict; reason?: string }) =>
+      reviewEntry(id, status, reason),
+    invalidates: afterClockChange,
+  });
+export const useReviewCorrection = () =>
+  useApiMutation({
+    mutationFn: ({ id, status, reason }: { id: string; status: Verdict; reason?: string }) =>
+      reviewCorrection(id, status, reason),
+    invalidates: afterClockChange,
+  });
+export const useCorrectEntry = () =>
+  useApiMutation({
+    mutationFn: ({ id, correction }: { id: string; correction: ClockCorrection }) => correctEntry(id, correction),
+    invalidates: afterClockChange,
+  });

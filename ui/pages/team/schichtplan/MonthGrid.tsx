@@ -1,0 +1,94 @@
+import { format, parseISO } from "date-fns";
+import { de } from "date-fns/locale";
+import { useMemo } from "react";
+import { Avatar } from "../../../core/components/Avatar";
+import { useI18n } from "../../../core/i18n/I18nProvider";
+import type { Shift, StaffMember } from "../api";
+import { areaColour, areaOf, chipTime, staffName, type DayBuckets } from "./grid";
+
+interface Props {
+  days: string[];
+  today: string;
+  staff: StaffMember[];
+  buckets: DayBuckets;
+  onOpen: (shift: Shift) => void;
+}
+
+/** One dot per shift of a member and day; the month view only reads, it does not plan. */
+export function MonthGrid({ days, today, staff, buckets, onOpen }: Props) {
+  const { t } = useI18n();
+  // One pass over the month's shifts instead of one search per cell.
+  const byCell = useMemo(() => {
+    const map = new Map<string, Shift[]>();
+    for (const day of days) {
+      for (const shift of buckets.get(day) ?? []) {
+        for (const person of shift.assigned_staff ?? []) {
+          const key = `${person.id}|${day}`;
+          const list = map.get(key);
+          if (list) list.push(shift);
+          else map.set(key, [shift]);
+        }
+      }
+    }
+    return map;
+  }, [days, buckets]);
+
+  return (
+    <div className="overflow-x-auto rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)]" data-testid="month-grid">
+      <table className="w-full border-collapse text-xs">
+        <thead>
+          <tr>
+            <th className="sticky top-0 left-0 z-20 min-w-[180px] border-r border-b border-[var(--border)] bg-[var(--bg-card)] px-3 py-2 text-left font-semibold text-[var(--text-secondary)]">
+              {t("schichtplan.staffLabel")}
+            </th>
+            {days.map((day) => {
+              const date = parseISO(day);
+              return (
+                <th
+                  key={day}
+                  className={`sticky top-0 z-10 min-w-[30px] border-r border-b border-[var(--border)] px-0.5 py-1 font-medium ${day === today ? "bg-[var(--coral-light)] text-[var(--coral-dark)]" : "bg-[var(--bg-card)]"}`}
+                >
+                  <div className="text-[10px] text-[var(--text-muted)]">{format(date, "EEEEEE", { locale: de })}</div>
+                  <div>{format(date, "d")}</div>
+                </th>
+              );
+            })}
+          </tr>
+        </thead>
+        <tbody>
+          {staff.map((member) => {
+            const name = staffName(member);
+            return (
+              <tr key={member.id} data-testid="month-row">
+                <td className="sticky left-0 z-10 border-r border-b border-[var(--border)] bg-[var(--bg-card)] px-3 py-1">
+                  <span className="flex items-center gap-2">
+                    <Avatar name={name} size={22} />
+                    <span className="truncate text-[13px]">{name}</span>
+                  </span>
+                </td>
+                {days.map((day) => (
+                  <td key={day} className={`border-r border-b border-[var(--border)] px-0.5 py-1 text-center ${day === today ? "bg-[var(--coral-light-subtle)]" : ""}`}>
+                    <span className="flex flex-wrap justify-center gap-0.5">
+                      {(byCell.get(`${member.id}|${day}`) ?? []).map((shift) => (
+                        <button
+                          key={shift.id}
+                          type="button"
+                          data-testid="month-dot"
+                          title={`${chipTime(shift.start_time)}–${chipTime(shift.end_time)}`}
+                          aria-label={`${chipTime(shift.start_time)}–${chipTime(shift.end_time)}`}
+                          className="h-2.5 w-2.5 rounded-full"
+                          style={{ background: areaColour(areaOf(shift)) }}
+                          onClick={() => onOpen(shift)}
+                        />
+                      ))}
+                    </span>
+                  </td>
+                ))}
+              </tr>
+            );
+          })}
+        </tbody>
+      </table>
+    </div>
+  );
+}

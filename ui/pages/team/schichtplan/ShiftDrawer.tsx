@@ -1,0 +1,172 @@
+import { Trash2, X } from "lucide-react";
+import { useEffect, useRef, useState } from "react";
+import { useI18n } from "../../../core/i18n/I18nProvider";
+import { errorToMessage } from "../../../core/api/errorMessage";
+import type { Shift } from "../api";
+import { buttonPrimary, buttonSecondary } from "../Overlay";
+import { useDeleteShift, usePublishShift } from "../queries";
+import { DrawerDetails } from "./DrawerDetails";
+import { DrawerStaff } from "./DrawerStaff";
+import { areaBadgeClass, drawerFigures, hoursAndMinutes } from "./drawer";
+import { areaOf } from "./grid";
+
+interface Props {
+  shift: Shift;
+  venueName: string;
+  onClose: () => void;
+  onToast: (message: string) => void;
+}
+
+type Tab = "details" | "personal" | "auswertung";
+
+export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
+  const { t } = useI18n();
+  const [tab, setTab] = useState<Tab>("details");
+  const [confirming, setConfirming] = useState(false);
+  const [published, setPublished] = useState(false);
+  const publish = usePublishShift();
+  const remove = useDeleteShift();
+  const close = useRef(onClose);
+  close.current = onClose;
+
+  useEffect(() => {
+    // Caught before other handlers, so Escape closes the drawer and nothing beneath it.
+    const onKey = (event: KeyboardEvent) => {
+      if (event.key !== "Escape") return;
+      event.stopImmediatePropagation();
+      close.current();
+    };
+    window.addEventListener("keydown", onKey, true);
+    return () => window.removeEventListener("keydown", onKey, true);
+  }, []);
+
+  const figures = drawerFigures(shift);
+  const area = areaOf(shift);
+  const isPublished = published || shift.status === "confirmed";
+  const status =
+    shift.status === "confirmed"
+      ? t("schichtplan.statusConfirmed")
+      : shift.status === "pending"
+        ? t("schichtplan.statusPending")
+        : t("schichtplan.statusOpen");
+  const duration = hoursAndMinutes(figures.grossMinutes);
+
+  const doPublish = () =>
+    publish.mutate(shift.id, {
+      onSuccess: () => {
+        setPublished(true);
+        onToast(t("schichtplan.publishedToast"));
+      },
+      onError: () => onToast(t("schichtplan.publishFailedToast")),
+    });
+  const doDelete = () =>
+    remove.mutate(shift.id, {
+      onSuccess: () => {
+        onToast(t("schichtplan.deletedToast"));
+        onClose();
+      },
+      onError: (error) => {
+        setConfirming(false);
+        onToast(errorToMessage(error, t("common.deleteFailed"), t) ?? t("common.deleteFailed"));
+      },
+    });
+
+  const tabs: [Tab, string][] = [
+    ["details", t("schichtplan.tabDetails")],
+    ["personal", t("schichtplan.tabPersonal")],
+    ["auswertung", t("schichtplan.tabAuswertung")],
+  ];
+
+  return (
+    <div className="fixed inset-0 z-40 flex justify-end bg-black/30" onMouseDown={onClose}>
+      <aside
+        data-testid="shift-drawer"
+        className="animate-slide-in-right relative flex h-full w-[400px] max-w-full flex-col bg-[var(--bg-card)] shadow-[var(--shadow-lg)]"
+        onMouseDown={(event) => event.stopPropagation()}
+      >
+        <header className="flex flex-col gap-2 border-b border-[var(--border)] px-5 py-4">
+          <div className="flex items-center gap-2">
+            <span className={`rounded-full px-2 py-0.5 text-xs font-semibold ${areaBadgeClass(area)}`}>{area || "Sonstige"}</span>
+            <span className="rounded-full bg-[var(--status-neutral-bg)] px-2 py-0.5 text-xs font-medium" data-testid="drawer-status">
+              {status}
+            </span>
+            <button type="button" className="ml-auto rounded p-1 hover:bg-[var(--bg-card-hover)]" onClick={onClose} aria-label="×">
+              <X size={18} />
+            </button>
+          </div>
+          <h2 className="text-xl font-semibold" data-testid="drawer-time">
+            {t("schichtplan.timeRange", { start: figures.from, end: figures.to })}
+          </h2>
+          <p className="text-sm text-[var(--text-secondary)]">
+            {figures.grossMinutes > 0 && <span data-testid="drawer-duration">{t("schichtplan.durationValue", duration)} · </span>}
+            {figures.dayLabel}
+          </p>
+        </header>
+        <nav className="flex gap-1 border-b border-[var(--border)] px-5" role="tablist">
+          {tabs.map(([id, label]) => (
+            <button
+              key={id}
+              type="button"
+              role="tab"
+              aria-selected={tab === id}
+              className={`border-b-2 px-3 py-2 text-sm font-medium ${tab === id ? "border-[var(--coral)] text-[var(--coral)]" : "border-transparent text-[var(--text-secondary)]"}`}
+              onClick={() => setTab(id)}
+            >
+              {label}
+            </button>
+          ))}
+        </nav>
+        <div className="flex-1 overflow-y-auto px-5 py-4">
+          {tab === "details" && <DrawerDetails shift={shift} venueName={venueName} figures={figures} onToast={onToast} />}
+          {tab === "personal" && <DrawerStaff shift={shift} onToast={onToast} />}
+          {tab === "auswertung" && (
+            <dl className="flex flex-col gap-3 text-sm">
+              <div className="flex justify-between">
+                <dt>{t("schichtplan.grossLabel")}</dt>
+                <dd className="font-semibold">{t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.grossMinutes))}</dd>
+              </div>
+              <div className="flex justify-between text-[var(--text-secondary)]">
+                <dt>{t("schichtplan.fieldPause")}</dt>
+                <dd data-testid="break-deduction">-{t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.breakMinutes))}</dd>
+              </div>
+              <div className="flex justify-between border-t border-[var(--border)] pt-2">
+                <dt>{t("schichtplan.netLabel")}</dt>
+                <dd className="font-semibold">{t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.netMinutes))}</dd>
+              </div>
+              <p className="text-xs text-[var(--text-muted)]">{t("schichtplan.wageHint")}</p>
+            </dl>
+          )}
+        </div>
+        <footer className="flex items-center gap-2 border-t border-[var(--border)] px-5 py-3">
+          <button type="button" className={buttonSecondary} onClick={() => setConfirming(true)} aria-label={t("common.delete")} data-testid="drawer-delete">
+            <Trash2 size={16} />
+          </button>
+          <button
+            type="button"
+            className={isPublished ? `${buttonSecondary} ml-auto border-green-600 text-green-700` : `${buttonPrimary} ml-auto`}
+            disabled={isPublished || publish.isPending}
+            onClick={doPublish}
+          >
+            {isPublished ? t("schichtplan.published") : t("schichtplan.publish")}
+          </button>
+        </footer>
+        {confirming && (
+          <div className="absolute inset-0 z-10 flex items-center justify-center bg-white/90 p-6">
+            <div className="flex flex-col gap-3 text-center">
+              <h3 className="text-lg font-semibold">{t("schichtplan.confirmDeleteTitle")}</h3>
+              <p className="text-sm text-[var(--text-secondary)]">{t("schichtplan.confirmDeleteBody")}</p>
+              <div className="flex justify-center gap-2">
+                <button type="button" className={buttonSecondary} onClick={() => setConfirming(false)}>
+                  {t("common.cancel")}
+                </button>
+                <button type="button" className={`${buttonPrimary} bg-red-600`} disabled={remove.isPending} onClick={doDelete}>
+                  {remove.isPending ? t("common.deleting") : t("common.delete")}
+                </button>
+              </div>
+            </div>
+          </div>
+        )}
+      </aside>
+    </div>
+  );
+}

@@ -1,0 +1,152 @@
+import { describe, expect, it } from "vitest";
+import type { Shift } from "../api";
+import {
+  bucketByDay,
+  cellShifts,
+  dayTotals,
+  dropOutcome,
+  figures,
+  isAbsent,
+  isOpenShift,
+  monthDays,
+  parseCellId,
+  publishReport,
+  stepDays,
+  weekDays,
+} from "./grid";
+
+const lena = { id: "lena", display_name: "Lena Hoffmann" };
+const felix = { id: "felix", display_name: "Felix Richter" };
+
+function shift(id: string, date: string, start: string, end: string, extra: Partial<Shift> = {}): Shift {
+  return { id, date, start_time: start, end_time: end, required_count: 1, status: "draft", ...extra };
+}
+
+// A Friday with a night bar shift, an open wardrobe shift and a kitchen shift for two.
+const week: Shift[] = [
+  shift("bar-night", "2026-12-18", "22:00", "02:00", { arbeitsbereich: "Theke", assigned_staff: [lena], filled_count: 1 }),
+  shift("wardrobe", "2026-12-18", "20:00", "02:00", { arbeitsbereich: "Garderobe", assigned_staff: [], filled_count: 0 }),
+  shift("kitchen", "2026-12-19", "17:00", "23:00", {
+    shift_type: "Küche",
+    assigned_staff: [lena, felix],
+    filled_count: 2,
+    required_count: 2,
+  }),
+  shift("all-day", "2026-12-20", "18:00", "18:00", { arbeitsbereich: "Service", assigned_staff: [felix], filled_count: 1 }),
+  { id: "undated", start_time: "10:00", end_time: "12:00", assigned_staff: [lena] },
+];
+const buckets = bucketByDay(week);
+const days = weekDays(new Date(2026, 11, 14), 7);
+
+describe("visible days", () => {
+  it("steps by a week between 7 and 31 days", () => {
+    const up = [7];
+    while (up.at(-1)! < 31) up.push(stepDays(up.at(-1)!, "more"));
+    const down = [31];
+    while (down.at(-1)! > 7) down.push(stepDays(down.at(-1)!, "fewer"));
+    expect(up).toEqual([7, 14, 21, 28, 31]);
+    expect(down).toEqual([31, 24, 17, 10, 7]);
+    expect(stepDays(31, "more")).toBe(31);
+    expect(stepDays(7, "fewer")).toBe(7);
+  });
+
+  it("lists a week from its Monday and every day of a month", () => {
+    expect(days[0]).toBe("2026-12-14");
+    expect(days[6]).toBe("2026-12-20");
+    const feb = monthDays(2, new Date(2026, 11, 14));
+    expect([feb.days[0], feb.days.at(-1), feb.days.length]).toEqual(["2027-02-01", "2027-02-28", 28]);
+  });
+});
+
+describe("bucketing", () => {
+  it("puts each shift in the row of every assigned member; undated shifts nowhere", () => {
+    expect(cellShifts(buckets, "lena", "2026-12-19").map((s) => s.id)).toEqual(["kitchen"]);
+    expect(cellShifts(buckets, "felix", "2026-12-19").map((s) => s.id)).toEqual(["kitchen"]);
+    expect([...buckets.values()].flat().some((s) => s.id === "undated")).toBe(false);
+  });
+
+  it.each([
+    ["Alle", "2026-12-18", ["bar-night"]],
+    ["Bar", "2026-12-18", []], // "Bar" matches only the word itself, never "Theke"
+    ["Küche", "2026-12-19", ["kitchen"]], // shift_type stands in for a missing area, ignoring case
+    ["Service", "2026-12-19", []],
+  ] as const)("area filter %s on %s", (filter, day, ids) => {
+    expect(cellShifts(buckets, "lena", day, filter).map((s) => s.id)).toEqual(ids);
+  });
+});
+
+describe("figures", () => {
+  it("count night work and full-day shifts with the one duration rule", () => {
+    // 4 h + 6 h + 6 h + 24 h
+    expect(figures(buckets, days)).toEqual({
+      totalShifts: 4,
+      totalHours: 40,
+      staffWithShift: 2,
+      openCount: 1,
+      understaffedDays: 1,
+    });
+  });
+
+  it("day totals count a shift once per shown member, after the filter", () => {
+    const totals = dayTotals(buckets, [lena, felix], days, "Alle");
+    expect(totals.get("2026-12-18")).toBe(4); // the open wardrobe shift has nobody in a row
+    expect(totals.get("2026-12-19")).toBe(12);
+    expect(dayTotals(buckets, [lena], days, "Garderobe").get("2026-12-18")).toBe(0);
+  });
+
+  it.each([
+    [{ status: "open", assigned_staff: [lena], filled_count: 1, required_count: 1 }, true],
+    [{ assigned_staff: [], filled_count: 0 }, true],
+    [{ assigned_staff: [lena], filled_count: 1, required_count: 2 }, true],
+    [{ assigned_staff: [] }, false], // without filled_count only the status makes it open
+    [{ assigned_staff: [lena], filled_count: 1, required_count: 1, status: "confirmed" }, false],
+  ] as const)("open shift %#", (fields, open) => {
+    expect(isOpenShift({ id: "x", ...fields } as unknown as Shift)).toBe(open);
+  });
+});
+
+describe("availability", () => {
+  it("an absence without a member concerns everybody, both ends included", () => {
+    const absences = [
+      { staff_id: "lena", start_date: "2026-12-18", end_date: "2026-12-19" },
+      { date_from: "2026-12-24", date_to: "2026-12-24" },
+    ];
+    expect(isAbsent(absences, "lena", "2026-12-19")).toBe(true);
+    expect(isAbsent(absences, "felix", "2026-12-19")).toBe(false);
+    expect(isAbsent(absences, "felix", "2026-12-24")).toBe(true);
+    expect(isAbsent(absences, "lena", "2026-12-20")).toBe(false);
+  });
+});
+
+describe("drop rule", () => {
+  const target = (staffId: string, day: string) => ({ staffId, day });
+  const wardrobe = week[1]!;
+  const barNight = week[0]!;
+
+  it.each([
+    ["an open shift onto a free member assigns", wardrobe, "open-row", target("felix", "2026-12-18"), { kind: "assign", staffId: "felix" }],
+    ["onto a member who works that day is refused with a reason", wardrobe, "open-row", target("lena", "2026-12-18"), { kind: "notice", key: "schichtplan.conflictNotice" }],
+    ["onto another day is refused", wardrobe, "open-row", target("felix", "2026-12-17"), { kind: "notice", key: "schichtplan.moveDayNotSupported" }],
+    ["a chip onto its own cell does nothing", barNight, "staff-row", target("lena", "2026-12-18"), { kind: "nothing" }],
+    ["a staffed chip onto another member is refused", barNight, "staff-row", target("felix", "2026-12-18"), { kind: "notice", key: "schichtplan.reassignNotSupported" }],
+  ] as const)("%s", (_name, dragged, source, to, outcome) => {
+    expect(dropOutcome(dragged, source, to, buckets)).toEqual(outcome);
+  });
+
+  it("reads drop-target ids", () => {
+    expect(parseCellId("abc__2026-12-18")).toEqual({ staffId: "abc", day: "2026-12-18" });
+    expect(parseCellId("abc")).toBeUndefined();
+  });
+});
+
+describe("publish report", () => {
+  const ok = { status: "fulfilled", value: 1 } as const;
+  const failed = { status: "rejected", reason: new Error("x") } as const;
+  it.each([
+    [[ok], { key: "schichtplan.publishedOne", params: { count: 1 } }],
+    [[ok, ok, ok], { key: "schichtplan.publishedMany", params: { count: 3 } }],
+    [[ok, failed, ok], { key: "schichtplan.publishedPartial", params: { success: 2, total: 3, failed: 1 } }],
+  ])("%#", (results, report) => {
+    expect(publishReport(results)).toEqual(report);
+  });
+});
