@@ -62,6 +62,25 @@ describe("the shell per role", () => {
     await page.getByTestId("sidebar").waitFor();
     expect(await page.getByTestId("sidebar").getByRole("link", { name: "Handbücher" }).count()).toBe(0);
     await screenshot(page, "shell-dark");
+    // Status tints turn translucent on dark surfaces, except inside an area marked to stay light.
+    const tints = await page.evaluate(() => {
+      const probe = (html: string) => {
+        const host = document.createElement("div");
+        host.innerHTML = html;
+        document.body.append(host);
+        const el = host.querySelector("[data-probe]") as HTMLElement;
+        const style = getComputedStyle(el);
+        const result = [style.backgroundColor, style.color];
+        host.remove();
+        return result;
+      };
+      return {
+        dark: probe('<div data-probe class="bg-red-100 text-red-700"></div>'),
+        light: probe('<div class="stay-light"><div data-probe class="bg-red-100 text-red-700"></div></div>'),
+      };
+    });
+    expect(tints.dark).toEqual(["rgba(239, 68, 68, 0.18)", "rgb(252, 165, 165)"]);
+    expect(tints.light[0]).not.toBe("rgba(239, 68, 68, 0.18)");
     // The document's inline script ran under the policy (the dark class came from it), and nothing was refused.
     expect(problems).toEqual([]);
     await context.close();

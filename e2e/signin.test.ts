@@ -56,6 +56,19 @@ describe("sign-in", () => {
     await context.close();
   });
 
+  it("asked for reduced motion, the sign-in card appears without its entry animation", async () => {
+    const durations = async (reducedMotion: boolean) => {
+      const { context, page } = await newPage(browser, { reducedMotion });
+      await page.goto(`${service.url}/login`);
+      await waitReady(page);
+      const duration = await page.locator(".animate-fade-up").evaluate((el) => getComputedStyle(el).animationDuration);
+      await context.close();
+      return duration;
+    };
+    expect(await durations(false)).toBe("0.25s");
+    expect(await durations(true)).toBe("1e-05s");
+  });
+
   it("a wrong PIN shows the message and clears the pad", async () => {
     const { context, page } = await newPage(browser);
     await page.goto(`${service.url}/login`);

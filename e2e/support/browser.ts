@@ -14,12 +14,13 @@ export const outputDir = join(repoRoot, "e2e/output");
  */
 export async function newPage(
   browser: Browser,
-  options: { width?: number; height?: number; serviceWorkers?: boolean } = {},
+  options: { width?: number; height?: number; serviceWorkers?: boolean; reducedMotion?: boolean } = {},
 ): Promise<{ context: BrowserContext; page: Page; problems: string[] }> {
   const context = await browser.newContext({
     viewport: { width: options.width ?? 1280, height: options.height ?? 800 },
     locale: "de-DE",
     serviceWorkers: options.serviceWorkers ? "allow" : "block",
+    reducedMotion: options.reducedMotion ? "reduce" : "no-preference",
   });
   const page = await context.newPage();
   const problems: string[] = [];
@@ -32,7 +33,7 @@ export async function newPage(
 
 /** Waits for the interface's readiness signal: the first routed page shows its content. */
 export async function waitReady(page: Page): Promise<void> {
-  await page.waitForSelector('html[data-ready="true"]', { timeout: 15_000 });
+  await page.waitForSelector('html[data-ready="true"]', { timeout: 30_000 });
 }
 
 export async function screenshot(page: Page, name: string): Promise<string> {

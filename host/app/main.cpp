@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
   profile->setPersistentStoragePath(data_dir + "/profile");
   profile->setCachePath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
   profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+  profile->setHttpCacheType(QWebEngineProfile::NoCache);
   QObject::connect(profile.get(), &QWebEngineProfile::downloadRequested,
                    [](QWebEngineDownloadRequest* download) { download->cancel(); });
   const QString service_origin = QString::fromStdString(settings.service_origin);

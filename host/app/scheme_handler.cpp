@@ -15,8 +15,7 @@ namespace {
 QByteArray reply_type(std::string_view path) {
   auto type = content_type_for(path);
   QByteArray out(type.data(), static_cast<qsizetype>(type.size()));
-  if (type.starts_with("text/") || type == "application/json" || type == "application/manifest+json")
-    out += ";charset=utf-8";
+  if (type == "text/html") out += ";charset=utf-8";
   return out;
 }
 
@@ -31,7 +30,7 @@ void reply(QWebEngineUrlRequestJob* job, const QByteArray& type, QByteArray body
 void register_app_scheme() {
   QWebEngineUrlScheme scheme(kScheme);
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-  scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
+  scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
   QWebEngineUrlScheme::registerScheme(scheme);
 }
 

@@ -6,48 +6,66 @@
 
 namespace quillet::team {
 
-nlohmann::json shift_json(const Shift& s) {
-  nlohmann::json assigned = nlohmann::json::array();
-  for (const auto& a : s.assigned) {
-    assigned.push_back({{"id", a.id}, {"display_name", a.display_name}});
-  }
-  nlohmann::json j{
-      {"id", s.id},
-      {"date", s.shift_date},
-      {"shift_date", s.shift_date},
-      {"start_time", s.start_time},
-      {"end_time", s.end_time},
-      {"status", s.status},
-      {"arbeitsbereich", s.shift_type},
-      {"shift_type", s.shift_type},
-      {"assigned_staff", std::move(assigned)},
-      {"required_count", s.required_count},
-      {"filled_count", static_cast<std::int64_t>(s.assigned.size())},
-      {"break_minutes", s.break_minutes},
-      {"version", s.version},
-      {"notes", s.notes ? nlohmann::json(*s.notes) : nlohmann::json(nullptr)},
-      {"staff_id", nullptr},
-      {"staff_display_name", nullptr},
-      {"staff_name", nullptr},
-  };
-  if (!s.assigned.empty()) {
-    const auto& first = s.assigned.front();
-    j["staff_id"] = first.id;
-    j["staff_display_name"] = first.display_name;
-    j["staff_name"] = person_name(first.first_name, first.last_name, first.display_name);
-  }
-  // Stored values are always well-formed; the planned date-times carry the
-  // next-day end of a night shift so that no reader has to know the rule.
+std::optional<PlannedTimes> planned_times(const Shift& s) {
   const auto day = parse_day(s.shift_date);
   const auto start = parse_time(s.start_time);
   const auto end = parse_time(s.end_time);
-  if (day && start && end) {
-    const Span span = shift_span(*day, *start, *end);
-    j["start"] = format_local(*day, *start);
-    j["end"] = format_local(static_cast<int>(span.end / 1440), static_cast<int>(span.end % 1440));
-    j["duration_minutes"] = span.end - span.begin;
+  if (!day || !start || !end) return std::nullopt;
+  const Span span = shift_span(*day, *start, *end);
+  return PlannedTimes{
+      format_local(*day, *start),
+      format_local(static_cast<int>(span.end / 1440), static_cast<int>(span.end % 1440)),
+      span.end - span.begin};
+}
+
+void write_shift(JsonWriter& out, const Shift& s) {
+  out.begin_object()
+      .field("id", s.id)
+      .field("date", s.shift_date)
+      .field("start_time", s.start_time)
+      .field("end_time", s.end_time)
+      .field("status", s.status)
+      .field("arbeitsbereich", s.shift_type)
+      .field("shift_type", s.shift_type)
+      .field("required_count", s.required_count)
+      .field("filled_count", static_cast<std::int64_t>(s.assigned.size()))
+      .field("break_minutes", s.break_minutes)
+      .field("version", s.version)
+      .field("notes", s.notes);
+  if (const auto planned = planned_times(s)) {
+    out.field("start", planned->start)
+        .field("end", planned->end)
+        .field("duration_minutes", planned->duration_minutes);
   }
-  return j;
+  out.key("assigned_staff").begin_array();
+  for (const auto& a : s.assigned) {
+    out.begin_object().field("id", a.id).field("display_name", a.display_name).end_object();
+  }
+  out.end_array();
+  // The first person assigned is the shift's main person.
+  if (s.assigned.empty()) {
+    out.key("staff_id").null().key("staff_display_name").null().key("staff_name").null();
+  } else {
+    const auto& first = s.assigned.front();
+    out.field("staff_id", first.id)
+        .field("staff_display_name", first.display_name)
+        .field("staff_name", person_name(first.first_name, first.last_name, first.display_name));
+  }
+  out.end_object();
+}
+
+http::Response shift_response(const Shift& shift, int status) {
+  JsonWriter out;
+  write_shift(out, shift);
+  return http::Response::bytes(out.take(), "application/json", status);
+}
+
+http::Response shifts_response(const std::vector<Shift>& shifts) {
+  JsonWriter out;
+  out.begin_array();
+  for (const auto& s : shifts) write_shift(out, s);
+  out.end_array();
+  return http::Response::bytes(out.take(), "application/json");
 }
 
 }  // namespace quillet::team

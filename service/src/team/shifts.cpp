@@ -34,7 +34,7 @@ void check_break(std::int64_t break_minutes, const std::string& start, const std
 }
 
 http::Response shift_answer(ShiftStore& shifts, const std::string& id, int status = 200) {
-  return http::Response::json(shift_json(require_shift(shifts, id)), status);
+  return shift_response(require_shift(shifts, id), status);
 }
 
 }  // namespace
@@ -44,11 +44,7 @@ http::Response list_shifts(http::Context& ctx) {
   auto staff_id = ctx.req.query_value("staff_id");
   if (staff_id && staff_id->empty()) staff_id.reset();
   ShiftStore shifts(ctx.db);
-  nlohmann::json out = nlohmann::json::array();
-  for (const auto& s : shifts.in_range(range.first, range.last, staff_id)) {
-    out.push_back(shift_json(s));
-  }
-  return http::Response::json(out);
+  return shifts_response(shifts.in_range(range.first, range.last, staff_id));
 }
 
 http::Response create_shift(http::Context& ctx) {

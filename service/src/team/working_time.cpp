@@ -74,7 +74,7 @@ http::Response working_time(http::Context& ctx) {
   std::set<std::string> staff_seen;
   std::int64_t planned_minutes = 0;
   for (const auto& s : shifts) {
-    const nlohmann::json planned = shift_json(s);
+    const auto planned = planned_times(s);
     // Assigned members, then anyone who clocked on the shift without being on it.
     std::vector<std::string> staff_ids;
     for (const auto& a : s.assigned) {
@@ -93,13 +93,17 @@ http::Response working_time(http::Context& ctx) {
       nlohmann::json row =
           row_json(s.id + "-" + staff_id, people[staff_id], staff_id,
                    it == by_shift_and_staff.end() ? std::vector<const ClockEntry*>{} : it->second);
-      for (const char* field : {"date", "start_time", "end_time", "start", "end", "arbeitsbereich",
-                                "break_minutes", "duration_minutes"}) {
-        row[field] = planned.value(field, nlohmann::json(nullptr));
-      }
+      row["date"] = s.shift_date;
+      row["start_time"] = s.start_time;
+      row["end_time"] = s.end_time;
+      row["start"] = planned ? nlohmann::json(planned->start) : nlohmann::json(nullptr);
+      row["end"] = planned ? nlohmann::json(planned->end) : nlohmann::json(nullptr);
+      row["duration_minutes"] = planned ? planned->duration_minutes : 0;
+      row["arbeitsbereich"] = s.shift_type;
+      row["break_minutes"] = s.break_minutes;
       row["shift_id"] = s.id;
       row["is_unplanned"] = false;
-      planned_minutes += planned.value("duration_minutes", std::int64_t{0});
+      planned_minutes += planned ? planned->duration_minutes : 0;
       staff_seen.insert(staff_id);
       rows.push_back(std::move(row));
     }

@@ -49,6 +49,15 @@ TestService::TestService(ServiceOptions options) {
   if (!::mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
   temp_dir_ = tmpl;
 
+  try {
+    start(options);
+  } catch (...) {
+    cleanup();
+    throw;
+  }
+}
+
+void TestService::start(const ServiceOptions& options) {
   app::Settings s;
   s.db = temp_dir_ + "/service.db";
   if (const char* pg = std::getenv("QUILLET_TEST_PG"); pg && *pg) {
@@ -77,7 +86,9 @@ TestService::TestService(ServiceOptions options) {
   app_->set_service_origin(origin());
 }
 
-TestService::~TestService() {
+TestService::~TestService() { cleanup(); }
+
+void TestService::cleanup() {
   running_.reset();
   app_.reset();
   if (!pg_database_.empty()) {

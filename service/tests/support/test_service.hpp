@@ -88,6 +88,8 @@ class TestService {
   std::string sign_in(const std::string& venue_code, const std::string& pin, const std::string& staff_id = "");
 
  private:
+  void start(const ServiceOptions& options);
+  void cleanup();
   std::string temp_dir_;
   std::string pg_server_;
   std::string pg_database_;

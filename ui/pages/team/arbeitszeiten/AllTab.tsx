@@ -47,7 +47,7 @@ export function AllTab({ rows, names, loading, venueName }: Props) {
   }
   return (
     <div className="overflow-x-auto">
-      <table className="w-full text-sm" data-testid="working-time-table">
+      <table className="w-full text-sm whitespace-nowrap" data-testid="working-time-table">
         <thead>
           <tr className="border-b border-[var(--border)] text-left text-xs text-[var(--text-secondary)]">
             {head.map((h, i) => (

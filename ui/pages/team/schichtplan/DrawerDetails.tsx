@@ -1,4 +1,5 @@
 import { AlertTriangle } from "lucide-react";
+import { useQueryClient } from "@tanstack/react-query";
 import { useState } from "react";
 import { ApiError } from "../../../core/api/ApiError";
 import { errorToMessage } from "../../../core/api/errorMessage";
@@ -6,7 +7,7 @@ import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { Shift } from "../api";
 import { LONG_SHIFT_MINUTES, shiftMinutes } from "../durations";
 import { buttonPrimary, buttonSecondary, inputClass } from "../Overlay";
-import { useUpdateShift } from "../queries";
+import { teamKeys, useUpdateShift } from "../queries";
 import { hoursAndMinutes, type DrawerFigures } from "./drawer";
 import { areaOf } from "./grid";
 
@@ -26,6 +27,7 @@ interface Draft {
 export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
   const { t } = useI18n();
   const update = useUpdateShift();
+  const queryClient = useQueryClient();
   const [draft, setDraft] = useState<Draft | null>(null);
 
   const gross = draft ? shiftMinutes(draft.start, draft.end) : figures.grossMinutes;
@@ -43,12 +45,13 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
           setDraft(null);
           onToast(t("schichtplan.savedToast"));
         },
-        onError: (error) =>
-          onToast(
-            error instanceof ApiError && error.status === 409
-              ? t("schichtplan.updateConflictToast")
-              : (errorToMessage(error, t("common.saveFailed"), t) ?? t("common.saveFailed")),
-          ),
+        onError: (error) => {
+          if (error instanceof ApiError && error.status === 409) {
+            // The typed values stay; the plan behind them shows what the other person saved.
+            void queryClient.invalidateQueries({ queryKey: teamKeys.shifts });
+            onToast(t("schichtplan.updateConflictToast"));
+          } else onToast(errorToMessage(error, t("common.saveFailed"), t) ?? t("common.saveFailed"));
+        },
       },
     );
   };

@@ -8,6 +8,7 @@ import { cellId, hoverConflict, type DayBuckets } from "./grid";
 
 interface Props {
   staffId: string;
+  staffName: string;
   day: string;
   shifts: Shift[];
   buckets: DayBuckets;
@@ -22,7 +23,7 @@ interface Props {
 }
 
 export function WeekCell(props: Props) {
-  const { staffId, day, shifts, buckets, absent, selectedCell } = props;
+  const { staffId, staffName, day, shifts, buckets, absent, selectedCell } = props;
   const { setNodeRef, isOver } = useDroppable({ id: cellId(staffId, day) });
   const { active } = useDndContext();
   const dragged = (active?.data.current as ChipDragData | undefined)?.shift;
@@ -33,6 +34,8 @@ export function WeekCell(props: Props) {
       ref={setNodeRef}
       data-testid="grid-cell"
       data-cell={cellId(staffId, day)}
+      data-staff-name={staffName}
+      data-day={day}
       className={`group relative flex min-h-[52px] flex-col gap-1 border-r border-b border-[var(--border)] p-1 select-none ${tint}`}
       onMouseDown={(event) => {
         if (event.button !== 0) return;

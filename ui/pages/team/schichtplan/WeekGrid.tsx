@@ -143,6 +143,7 @@ export function WeekGrid(props: Props) {
                 <WeekCell
                   key={`${member.id}-${day}`}
                   staffId={member.id}
+                  staffName={name}
                   day={day}
                   shifts={cellShifts(buckets, member.id, day, filter)}
                   buckets={buckets}
@@ -181,6 +182,7 @@ export function WeekGrid(props: Props) {
                 <div
                   key={`open-${day}`}
                   data-testid="open-cell"
+                  data-day={day}
                   className="flex min-h-[48px] cursor-pointer flex-col gap-1 border-r border-[var(--border)] bg-red-50/40 p-1"
                   onClick={() => props.onCreate(day)}
                 >

@@ -1,0 +1,54 @@
+import { addDays, format, startOfWeek } from "date-fns";
+import type { Locator, Page } from "playwright-core";
+
+/** Days of the week after the current one, "yyyy-MM-dd", Monday first. */
+export function nextWeekDays(): string[] {
+  const monday = addDays(startOfWeek(new Date(), { weekStartsOn: 1 }), 7);
+  return Array.from({ length: 7 }, (_, i) => format(addDays(monday, i), "yyyy-MM-dd"));
+}
+
+export const cell = (page: Page, staffName: string, day: string): Locator =>
+  page.locator(`[data-testid="grid-cell"][data-staff-name="${staffName}"][data-day="${day}"]`);
+
+export async function openPlan(page: Page, baseUrl: string, weeksAhead = 0): Promise<void> {
+  await page.goto(`${baseUrl}/dashboard/schichten`);
+  await page.getByTestId("week-grid").waitFor();
+  for (let i = 0; i < weeksAhead; i++) await page.getByTestId("period-next").click();
+  await page.getByTestId("staff-row").first().waitFor();
+}
+
+/** A pointer drag in small steps, so that the 8-pixel threshold is passed as a hand would. */
+export async function drag(page: Page, from: Locator, to: Locator): Promise<void> {
+  const a = (await from.boundingBox())!;
+  const b = (await to.boundingBox())!;
+  await page.mouse.move(a.x + a.width / 2, a.y + a.height / 2);
+  await page.mouse.down();
+  await page.mouse.move(a.x + a.width / 2 + 12, a.y + a.height / 2 + 4, { steps: 4 });
+  await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2, { steps: 12 });
+  await page.mouse.up();
+}
+
+export interface NewShiftForm {
+  area: string;
+  start: string;
+  end: string;
+  firstDay: string;
+  lastDay: string;
+  people?: string[];
+}
+
+export async function createShifts(page: Page, form: NewShiftForm): Promise<void> {
+  await page.getByTestId("add-shift").click();
+  const dialog = page.getByTestId("add-shift-dialog");
+  await dialog.getByRole("combobox").first().selectOption(form.area);
+  await dialog.getByTestId("start-time").fill(form.start);
+  await dialog.getByTestId("end-time").fill(form.end);
+  await dialog.getByTestId("first-day").fill(form.firstDay);
+  await dialog.getByTestId("last-day").fill(form.lastDay);
+  // Ticked members stay ticked between openings; the form names exactly who is wanted.
+  const picker = dialog.getByTestId("staff-picker");
+  for (const box of await picker.locator("input:checked").all()) await box.uncheck();
+  for (const person of form.people ?? []) await picker.locator("label", { hasText: person }).getByRole("checkbox").check();
+  await dialog.getByTestId("create-shifts").click();
+  await dialog.waitFor({ state: "detached" });
+}
