@@ -13,7 +13,7 @@ const [monday, , wednesday, thursday] = days as [string, string, string, string]
 
 beforeAll(async () => {
   [service, browser] = await Promise.all([startService(), launchBrowser()]);
-  ({ context, page } = await newPage(browser, { width: 1440, height: 900 }));
+  ({ context, page } = await newPage(browser, { width: 1440, height: 1600 }));
   await signIn(page, service.url, "Katrin Albrecht", "111111");
   await openPlan(page, service.url, 1);
 });
@@ -47,7 +47,8 @@ describe("the shift plan of next week", () => {
     const openChip = page.locator(`[data-testid="open-cell"][data-day="${thursday}"] [data-testid="shift-chip"]`, { hasText: "06:00-07:00" });
     await openChip.waitFor();
 
-    await drag(page, openChip, cell(page, "Sabine Krüger", monday));
+    const freeOtherDay = page.locator(`[data-testid="grid-cell"][data-day="${days[6]}"]:not(:has([data-testid="shift-chip"]))`).first();
+    await drag(page, openChip, freeOtherDay);
     await page.getByTestId("plan-notice").getByText("Verschieben auf einen anderen Tag ist noch nicht möglich.").waitFor();
 
     const busy = page.locator(`[data-testid="grid-cell"][data-day="${thursday}"]:has([data-testid="shift-chip"])`).first();
@@ -83,6 +84,7 @@ describe("the shift plan of next week", () => {
     expect(await drawer.getByTestId("edit-end").inputValue()).toBe("10:00");
     expect(await drawer.getByTestId("drawer-break").textContent()).toBe("0 Min.");
     await screenshot(page, "team-drawer");
+    expect(await page.getByText(/Felder ausgewählt/).count()).toBe(0);
     await page.keyboard.press("Escape");
     await drawer.waitFor({ state: "detached" });
     await cell(page, "Sabine Krüger", monday).getByText("06:30-09:30").waitFor();
@@ -100,6 +102,7 @@ describe("the shift plan of next week", () => {
   });
 
   it("shows the month with one dot per shift", async () => {
+    await page.getByRole("status").filter({ hasText: "bitte neu laden" }).waitFor({ state: "detached" });
     await page.getByTestId("view-month").click();
     await page.getByTestId("month-grid").waitFor();
     expect(await page.getByTestId("month-dot").count()).toBeGreaterThan(20);

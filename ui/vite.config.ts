@@ -1,5 +1,5 @@
 import { fileURLToPath } from "node:url";
-import { defineConfig } from "vite";
+import { defineConfig, type Plugin } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
 
@@ -8,11 +8,46 @@ const uiDir = fileURLToPath(new URL(".", import.meta.url));
 // Build-time switches (off unless set to "1"): the cash book and the daily till.
 const flag = (name: string) => JSON.stringify(process.env[name] === "1");
 
+// The sign-in page and the German catalogue are needed on every cold start; preloading them
+// lets the engine fetch them while it is still parsing the main chunk.
+const firstScreen = [/\/core\/session\/LoginPage\.tsx$/, /\/i18n\/de\.json$/, /\/i18n\/extra\/de\.json$/];
+
+function preloadFirstScreen(): Plugin {
+  return {
+    name: "quillet-preload-first-screen",
+    apply: "build",
+    transformIndexHtml: {
+      order: "post",
+      handler(_html, ctx) {
+        const chunks = new Map(
+          Object.values(ctx.bundle ?? {}).flatMap((c) => (c.type === "chunk" ? [[c.fileName, c] as const] : [])),
+        );
+        // The first screen's chunks and everything they import, except the entry already loading.
+        const wanted = new Set<string>();
+        const add = (fileName: string) => {
+          const chunk = chunks.get(fileName);
+          if (!chunk || chunk.isEntry || wanted.has(fileName)) return;
+          wanted.add(fileName);
+          chunk.imports.forEach(add);
+        };
+        for (const chunk of chunks.values()) {
+          if (firstScreen.some((re) => re.test(chunk.facadeModuleId ?? ""))) add(chunk.fileName);
+        }
+        return [...wanted].map((fileName) => ({
+          tag: "link",
+          attrs: { rel: "modulepreload", crossorigin: true, href: `/${fileName}` },
+          injectTo: "head" as const,
+        }));
+      },
+    },
+  };
+}
+
 export default defineConfig({
   root: `${uiDir}static`,
   publicDir: `${uiDir}static/public`,
   base: "/",
-  plugins: [react(), tailwindcss()],
+  plugins: [react(), tailwindcss(), preloadFirstScreen()],
   define: {
     __FEATURE_KASSENBUCH__: flag("QUILLET_FEATURE_KASSENBUCH"),
     __FEATURE_TAGESKASSE__: flag("QUILLET_FEATURE_TAGESKASSE"),

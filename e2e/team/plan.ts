@@ -47,8 +47,11 @@ export async function createShifts(page: Page, form: NewShiftForm): Promise<void
   await dialog.getByTestId("last-day").fill(form.lastDay);
   // Ticked members stay ticked between openings; the form names exactly who is wanted.
   const picker = dialog.getByTestId("staff-picker");
-  for (const box of await picker.locator("input:checked").all()) await box.uncheck();
+  const ticked = picker.locator("input:checked");
+  while ((await ticked.count()) > 0) await ticked.first().uncheck();
   for (const person of form.people ?? []) await picker.locator("label", { hasText: person }).getByRole("checkbox").check();
   await dialog.getByTestId("create-shifts").click();
-  await dialog.waitFor({ state: "detached" });
+  const alert = dialog.getByRole("alert");
+  await Promise.race([dialog.waitFor({ state: "detached" }), alert.waitFor()]);
+  if (await alert.isVisible()) throw new Error(`creation refused: ${await alert.textContent()}`);
 }

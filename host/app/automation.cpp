@@ -85,7 +85,6 @@ void Automation::poll_result(int index) {
                            return;
                          }
                          std::printf("eval %d: %s\n", index + 1, qPrintable(v.toString()));
-                         if (qEnvironmentVariableIsSet("NATIVE_RELOAD") && index == 0) page_->triggerAction(QWebEnginePage::QWebEnginePage::WebAction(qEnvironmentVariableIntValue("NATIVE_RELOAD")));
                          std::fflush(stdout);
                          if (index == scripts_.size() - 1) {
                            last_result_done_ = true;

@@ -6,24 +6,14 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPromise>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <memory>
 
 namespace quillet::host {
 namespace {
 
 QVariant ok(const QVariant& value = {}) { return QVariantMap{{"ok", true}, {"value", value}}; }
 QVariant failed(const QString& message) { return QVariantMap{{"ok", false}, {"error", message}}; }
-
-QFuture<QVariant> ready_future(const QVariant& v) {
-  QPromise<QVariant> p;
-  p.start();
-  p.addResult(v);
-  p.finish();
-  return p.future();
-}
 
 // Headers the network stack must set itself.
 bool header_allowed(const QByteArray& name) {
@@ -51,14 +41,14 @@ HostBridge::HostBridge(std::optional<Origin> service_origin, QWidget* dialog_par
   network_->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
-QFuture<QVariant> HostBridge::http(const QVariantMap& request) {
+void HostBridge::http(const QString& call, const QVariantMap& request) {
   const QString id = request.value("id").toString();
   const QString url_text = request.value("url").toString();
   const QByteArray method = request.value("method", "GET").toString().toUpper().toLatin1();
   static const QList<QByteArray> kMethods = {"GET", "POST", "PUT", "PATCH", "DELETE", "HEAD", "OPTIONS"};
-  if (!kMethods.contains(method)) return ready_future(failed("HTTP method not allowed: " + QString(method)));
+  if (!kMethods.contains(method)) return emit answered(call, failed("HTTP method not allowed: " + QString(method)));
   if (!service_origin_ || !url_within_origin(url_text.toStdString(), *service_origin_))
-    return ready_future(failed("Address not allowed: only the venue service can be reached"));
+    return emit answered(call, failed("Address not allowed: only the venue service can be reached"));
 
   QNetworkRequest req(QUrl(url_text, QUrl::StrictMode));
   req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -73,30 +63,25 @@ QFuture<QVariant> HostBridge::http(const QVariantMap& request) {
   QByteArray body;
   if (const QVariant b = request.value("body"); b.isValid() && !b.isNull()) {
     auto decoded = QByteArray::fromBase64Encoding(b.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) return ready_future(failed("The request body is not Base64"));
+    if (!decoded) return emit answered(call, failed("The request body is not Base64"));
     body = *decoded;
   }
 
-  auto promise = std::make_shared<QPromise<QVariant>>();
-  promise->start();
   QNetworkReply* reply = network_->sendCustomRequest(req, method, body);
   if (!id.isEmpty()) in_flight_.insert(id, reply);
-  connect(reply, &QNetworkReply::finished, this, [this, reply, promise, id] {
+  connect(reply, &QNetworkReply::finished, this, [this, reply, call, id] {
     if (!id.isEmpty() && in_flight_.value(id) == reply) in_flight_.remove(id);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (reply->error() == QNetworkReply::OperationCanceledError) {
-      promise->addResult(failed("Request aborted"));
-    } else if (!status.isValid()) {
-      promise->addResult(failed(reply->errorString()));
-    } else {
-      promise->addResult(ok(QVariantMap{{"status", status.toInt()},
-                                        {"headers", header_pairs(reply)},
-                                        {"body", QString::fromLatin1(reply->readAll().toBase64())}}));
-    }
-    promise->finish();
+    if (reply->error() == QNetworkReply::OperationCanceledError)
+      emit answered(call, failed("Request aborted"));
+    else if (!status.isValid())
+      emit answered(call, failed(reply->errorString()));
+    else
+      emit answered(call, ok(QVariantMap{{"status", status.toInt()},
+                                         {"headers", header_pairs(reply)},
+                                         {"body", QString::fromLatin1(reply->readAll().toBase64())}}));
     reply->deleteLater();
   });
-  return promise->future();
 }
 
 QVariant HostBridge::abort(const QString& id) {
@@ -104,7 +89,7 @@ QVariant HostBridge::abort(const QString& id) {
   return ok();
 }
 
-QFuture<QVariant> HostBridge::saveDialog(const QVariantMap& options) {
+void HostBridge::saveDialog(const QString& call, const QVariantMap& options) {
   auto* dialog = new QFileDialog(dialog_parent_, options.value("title").toString());
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAcceptMode(QFileDialog::AcceptSave);
@@ -124,18 +109,14 @@ QFuture<QVariant> HostBridge::saveDialog(const QVariantMap& options) {
     dialog->setNameFilters(filters);
   }
 
-  auto promise = std::make_shared<QPromise<QVariant>>();
-  promise->start();
-  connect(dialog, &QFileDialog::finished, this, [this, dialog, promise](int result) {
+  connect(dialog, &QFileDialog::finished, this, [this, dialog, call](int result) {
     const QStringList files = dialog->selectedFiles();
     if (result == QDialog::Accepted && !files.isEmpty())
-      promise->addResult(ok(QString::fromStdString(handles_.issue(files.first().toStdString()))));
+      emit answered(call, ok(QString::fromStdString(handles_.issue(files.first().toStdString()))));
     else
-      promise->addResult(ok(QVariant::fromValue(nullptr)));
-    promise->finish();
+      emit answered(call, ok(QVariant::fromValue(nullptr)));
   });
   dialog->open();
-  return promise->future();
 }
 
 QVariant HostBridge::writeFile(const QString& handle, const QString& base64) {
@@ -162,25 +143,52 @@ QByteArray bootstrap_script(const QString& version, const QString& service_origi
   return R"JS((function () {
   "use strict";
   var info = )JS" + info_json + R"JS(;
+  var pending = {};
+  var nextCall = 0;
   var channel = new Promise(function (resolve) {
-    new QWebChannel(qt.webChannelTransport, function (ch) { resolve(ch.objects.host); });
+    new QWebChannel(qt.webChannelTransport, function (ch) {
+      var raw = ch.objects.host;
+      raw.answered.connect(function (call, answer) {
+        var settle = pending[call];
+        delete pending[call];
+        if (settle) settle(answer);
+      });
+      resolve(raw);
+    });
   });
-  function method(name) {
+  function settleWith(name, resolve, reject) {
+    return function (answer) {
+      if (answer && answer.ok) resolve(answer.value === undefined ? null : answer.value);
+      else reject(new Error(answer && answer.error ? answer.error : "host call failed: " + name));
+    };
+  }
+  // Answered at once, through the channel's callback.
+  function direct(name) {
     return function () {
       var args = Array.prototype.slice.call(arguments);
       return channel.then(function (raw) {
         return new Promise(function (resolve, reject) {
-          raw[name].apply(raw, args.concat([function (answer) {
-            if (answer && answer.ok) resolve(answer.value === undefined ? null : answer.value);
-            else reject(new Error(answer && answer.error ? answer.error : "host call failed: " + name));
-          }]));
+          raw[name].apply(raw, args.concat([settleWith(name, resolve, reject)]));
+        });
+      });
+    };
+  }
+  // Answered later through the `answered` signal, under a call id.
+  function deferred(name) {
+    return function () {
+      var args = Array.prototype.slice.call(arguments);
+      return channel.then(function (raw) {
+        return new Promise(function (resolve, reject) {
+          var call = String(++nextCall);
+          pending[call] = settleWith(name, resolve, reject);
+          raw[name].apply(raw, [call].concat(args));
         });
       });
     };
   }
   var host = Object.freeze({
-    http: method("http"), abort: method("abort"), saveDialog: method("saveDialog"),
-    writeFile: method("writeFile"), ready: method("ready")
+    http: deferred("http"), abort: direct("abort"), saveDialog: deferred("saveDialog"),
+    writeFile: direct("writeFile"), ready: direct("ready")
   });
   var bridge = channel.then(function () { return host; });
   Object.defineProperty(window, "__QUILLET_HOST__", {

@@ -1,5 +1,4 @@
 #pragma once
-#include <QFuture>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -18,18 +17,23 @@ namespace quillet::host {
 
 // The one object the interface reaches over the web channel, published as
 // `host`. Every answer is an envelope {ok, value} or {ok: false, error}; the
-// bootstrap script turns it into a resolved or rejected Promise.
+// bootstrap script turns it into a resolved or rejected Promise. Answers that
+// take time (HTTP, the save dialog) arrive later through `answered` under the
+// call id the script chose, because this engine's channel has no Promises.
 class HostBridge : public QObject {
   Q_OBJECT
  public:
   HostBridge(std::optional<Origin> service_origin, QWidget* dialog_parent, std::function<void(QString)> on_ready,
              QObject* parent = nullptr);
 
-  Q_INVOKABLE QFuture<QVariant> http(const QVariantMap& request);
+  Q_INVOKABLE void http(const QString& call, const QVariantMap& request);
   Q_INVOKABLE QVariant abort(const QString& id);
-  Q_INVOKABLE QFuture<QVariant> saveDialog(const QVariantMap& options);
+  Q_INVOKABLE void saveDialog(const QString& call, const QVariantMap& options);
   Q_INVOKABLE QVariant writeFile(const QString& handle, const QString& base64);
   Q_INVOKABLE QVariant ready(const QString& route);
+
+ signals:
+  void answered(const QString& call, const QVariant& answer);
 
  private:
   std::optional<Origin> service_origin_;

@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QWebChannel>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
@@ -85,7 +84,6 @@ int main(int argc, char** argv) {
   auto profile = std::make_unique<QWebEngineProfile>("quillet");
   const QString data_dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   profile->setPersistentStoragePath(data_dir + "/profile");
-  profile->setCachePath(QStandardPaths::writableLocation(QStandardPaths::CacheLocation));
   profile->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
   profile->setHttpCacheType(QWebEngineProfile::NoCache);
   QObject::connect(profile.get(), &QWebEngineProfile::downloadRequested,
@@ -113,14 +111,6 @@ int main(int argc, char** argv) {
   channel->registerObject("host", bridge);
   window->page()->setWebChannel(channel);
   QObject::connect(window->page(), &QWebEnginePage::loadFinished, &automation, &Automation::on_load_finished);
-  QObject::connect(window->page(), &QWebEnginePage::loadProgress, [](int p) { std::fprintf(stderr, "PROGRESS %d\n", p); });
-  QObject::connect(window->page(), &QWebEnginePage::renderProcessTerminated, [](auto, int c) { std::fprintf(stderr, "RENDER DIED %d\n", c); });
-  QObject::connect(window->page(), &QWebEnginePage::loadStarted, [] { std::fprintf(stderr, "STARTED\n"); });
-  QObject::connect(window->page(), &QWebEnginePage::loadFinished, [&window](bool ok) {
-    std::fprintf(stderr, "LOAD %d\n", ok);
-    QTimer::singleShot(3000, [&window] { window->page()->runJavaScript("JSON.stringify({t: document.body.innerText, h: typeof window.__QUILLET_HOST__, q: typeof qt, r: document.documentElement.dataset.ready, s: Array.from(document.scripts).map(s => s.src).join(',')})", [](const QVariant& v) { std::fprintf(stderr, "PROBE %s\n", qPrintable(v.toString())); }); });
-  });
-
   bool restart = false;
   UpdateRunner updater(settings, executable, window.get(), [&restart] {
     restart = true;

@@ -1,6 +1,9 @@
 #include "main_window.hpp"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QMenuBar>
+#include <QTimer>
 #include <cstdio>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,9 +22,28 @@ GuardedPage::GuardedPage(QWebEngineProfile* profile, QObject* parent) : QWebEngi
   });
 }
 
-bool GuardedPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool main) {
-  std::fprintf(stderr, "NAV %s type=%d main=%d\n", qPrintable(url.toString()), int(type), int(main));
-  return url.scheme() == kScheme && url.host() == kAppHost;
+bool GuardedPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main_frame) {
+  if (url.scheme() != kScheme || url.host() != kAppHost) return false;
+  if (!is_main_frame || true) return true;
+  if (!has_document_ || reloading_uncached_) {
+    has_document_ = true;
+    reloading_uncached_ = false;
+    return true;
+  }
+  // Qt 6.4 can stall a later document of the own scheme forever when the
+  // engine takes its style sheet and modules from its memory cache (the first
+  // document of a fresh page always loads). Every later document is therefore
+  // loaded past that cache, at the address the page asked for.
+  QTimer::singleShot(0, this, [this, url] { reload_uncached(url); });
+  return false;
+}
+
+void GuardedPage::reload_uncached(const QUrl& url) {
+  reloading_uncached_ = true;
+  if (url == this->url()) return triggerAction(ReloadAndBypassCache);
+  const QString target = QString::fromUtf8(QJsonDocument(QJsonArray{url.toString()}).toJson(QJsonDocument::Compact));
+  runJavaScript("history.replaceState(null, '', " + target + "[0])",
+                [this](const QVariant&) { triggerAction(ReloadAndBypassCache); });
 }
 
 QWebEnginePage* GuardedPage::createWindow(WebWindowType) { return nullptr; }
@@ -41,6 +63,7 @@ MainWindow::MainWindow(QWebEngineProfile* profile) : page_(nullptr), view_(new Q
   settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
   settings->setAttribute(QWebEngineSettings::PluginsEnabled, false);
+  settings->setAttribute(QWebEngineSettings::AutoLoadIconsForPage, false);
   setCentralWidget(view_);
   connect(view_, &QWebEngineView::printRequested, this, &MainWindow::print_page);
 }

@@ -25,7 +25,11 @@ class GuardedPage : public QWebEnginePage {
   QWebEnginePage* createWindow(WebWindowType type) override;
 
  private:
+  void reload_uncached(const QUrl& url);
+
   bool console_echo_ = false;
+  bool has_document_ = false;
+  bool reloading_uncached_ = false;
 };
 
 // The one window, `main`: title "Quillet", 1440×900 inside, at least 1024×700.

@@ -1,6 +1,5 @@
 #include "scheme_handler.hpp"
 
-#include <cstdio>
 #include <QBuffer>
 #include <QFile>
 #include <QWebEngineUrlRequestJob>
@@ -30,7 +29,7 @@ void reply(QWebEngineUrlRequestJob* job, const QByteArray& type, QByteArray body
 void register_app_scheme() {
   QWebEngineUrlScheme scheme(kScheme);
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-  scheme.setFlags(QWebEngineUrlScheme::SecureScheme | QWebEngineUrlScheme::CorsEnabled);
+  scheme.setFlags(QWebEngineUrlScheme::SecureScheme);
   QWebEngineUrlScheme::registerScheme(scheme);
 }
 
@@ -45,7 +44,6 @@ SchemeHandler::SchemeHandler(AssetTable assets, QByteArray policy, QByteArray bo
 
 void SchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   const QUrl url = job->requestUrl();
-  std::fprintf(stderr, "JOB %s %s\n", job->requestMethod().constData(), qPrintable(url.toString()));
   if (url.host() != kAppHost || (job->requestMethod() != "GET" && job->requestMethod() != "HEAD")) {
     job->fail(QWebEngineUrlRequestJob::RequestDenied);
     return;

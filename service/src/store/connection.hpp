@@ -1,17 +1,40 @@
 #pragma once
-// One pooled database session. Private to the store: handlers reach it only
-// through VenueDb / GlobalDb.
-#include <soci/session.h>
+// One pooled database session with its prepared statements. Private to the
+// store: handlers reach it only through VenueDb / GlobalDb.
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include <soci/soci.h>
 
 #include "store/database.hpp"
 
 namespace quillet::store {
+
+// A value bound to a prepared statement; SOCI keeps a pointer to it.
+struct Bound {
+  std::string name;
+  std::string text;
+  long long integer = 0;
+  double real = 0;
+  soci::indicator ind = soci::i_ok;
+};
+
+struct Prepared {
+  explicit Prepared(soci::session& s) : statement(s) {}
+  soci::row row;  // declared before the statement, which refers to it
+  std::deque<Bound> bound;
+  soci::statement statement;
+};
 
 class Connection {
  public:
   soci::session session;
   Backend backend = Backend::sqlite;
   int tx_depth = 0;
+  // Declared after the session: statements are finalised before it closes.
+  std::unordered_map<std::string, std::unique_ptr<Prepared>> statements;
 };
 
 }  // namespace quillet::store

@@ -38,14 +38,6 @@ bool has_placeholder(std::string_view sql, std::string_view name) {
   return false;
 }
 
-// Values bound to one statement; SOCI keeps pointers to them until it runs.
-struct Bound {
-  std::string text;
-  long long integer = 0;
-  double real = 0;
-  soci::indicator ind = soci::i_ok;
-};
-
 Value read_column(const soci::row& r, std::size_t c) {
   if (r.get_indicator(c) == soci::i_null) return {};
   switch (r.get_properties(c).get_data_type()) {
@@ -74,48 +66,91 @@ Value read_column(const soci::row& r, std::size_t c) {
   throw;
 }
 
+// Prepares a statement once per connection and SQL text (and the kinds of
+// values bound), then re-runs it with new values: parsing and planning are
+// a large share of a small query's cost.
+Prepared& prepared(Connection& conn, std::string_view sql, const Params& params, bool rows) {
+  std::string key(sql);
+  key += rows ? "\x1fR" : "\x1fX";
+  for (const auto& [name, value] : params.items()) {
+    if (!has_placeholder(sql, name)) continue;
+    key += '\x1f' + name + (std::holds_alternative<std::int64_t>(value) ? 'i'
+                             : std::holds_alternative<double>(value)    ? 'd'
+                                                                        : 's');
+  }
+  if (auto it = conn.statements.find(key); it != conn.statements.end()) return *it->second;
+  if (conn.statements.size() >= 256) conn.statements.clear();  // bounded; rebuilt on demand
+
+  auto p = std::make_unique<Prepared>(conn.session);
+  if (rows) p->statement.exchange(soci::into(p->row));
+  for (const auto& [name, value] : params.items()) {
+    if (!has_placeholder(sql, name)) continue;
+    auto& b = p->bound.emplace_back();
+    b.name = name;
+    if (std::holds_alternative<std::int64_t>(value)) {
+      p->statement.exchange(soci::use(b.integer, name));
+    } else if (std::holds_alternative<double>(value)) {
+      p->statement.exchange(soci::use(b.real, name));
+    } else {
+      p->statement.exchange(soci::use(b.text, b.ind, name));
+    }
+  }
+  p->statement.alloc();
+  p->statement.prepare(std::string(sql));
+  p->statement.define_and_bind();
+  return *conn.statements.emplace(std::move(key), std::move(p)).first->second;
+}
+
 std::vector<Row> run(Connection& conn, std::string_view sql, const Params& params, bool rows,
                      std::int64_t* affected) {
-  std::deque<Bound> bound;
   std::vector<Row> out;
+  Prepared* p = nullptr;
   try {
-    soci::row r;
-    soci::statement st(conn.session);
-    if (rows) st.exchange(soci::into(r));
-    for (const auto& [name, value] : params.items()) {
-      if (!has_placeholder(sql, name)) continue;
-      auto& b = bound.emplace_back();
-      if (const auto* i = std::get_if<std::int64_t>(&value)) {
-        b.integer = *i;
-        st.exchange(soci::use(b.integer, name));
-      } else if (const auto* d = std::get_if<double>(&value)) {
-        b.real = *d;
-        st.exchange(soci::use(b.real, name));
-      } else {
-        if (const auto* s = std::get_if<std::string>(&value))
-          b.text = *s;
-        else
+    p = &prepared(conn, sql, params, rows);
+    for (auto& b : p->bound) {
+      for (const auto& [name, value] : params.items()) {
+        if (name != b.name) continue;
+        if (const auto* i = std::get_if<std::int64_t>(&value)) {
+          b.integer = *i;
+        } else if (const auto* d = std::get_if<double>(&value)) {
+          b.real = *d;
+        } else if (const auto* t = std::get_if<std::string>(&value)) {
+          b.text = *t;
+          b.ind = soci::i_ok;
+        } else {
+          b.text.clear();
           b.ind = soci::i_null;
-        st.exchange(soci::use(b.text, b.ind, name));
+        }
+        break;
       }
     }
-    st.alloc();
-    st.prepare(std::string(sql));
-    st.define_and_bind();
-    bool got = st.execute(true);
-    if (affected) *affected = st.get_affected_rows();
-    while (rows && got) {
-      Row row;
-      for (std::size_t c = 0; c < r.size(); ++c) {
-        std::string name = r.get_properties(c).get_name();
+    bool got = p->statement.execute(true);
+    if (affected) *affected = p->statement.get_affected_rows();
+    if (rows && got) {
+      // Column names once per result, not once per row.
+      std::vector<std::string> names;
+      for (std::size_t c = 0; c < p->row.size(); ++c) {
+        std::string name = p->row.get_properties(c).get_name();
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char ch) { return char(std::tolower(ch)); });
-        row.set(std::move(name), read_column(r, c));
+        names.push_back(std::move(name));
       }
-      out.push_back(std::move(row));
-      got = st.fetch();
+      while (got) {
+        Row row;
+        for (std::size_t c = 0; c < names.size(); ++c) row.set(names[c], read_column(p->row, c));
+        out.push_back(std::move(row));
+        got = p->statement.fetch();
+      }
     }
   } catch (const soci::soci_error& e) {
+    // A statement that failed may be left mid-way: prepare it afresh next time.
+    if (p) {
+      for (auto it = conn.statements.begin(); it != conn.statements.end(); ++it)
+        if (it->second.get() == p) {
+          conn.statements.erase(it);
+          break;
+        }
+    }
     rethrow_database_error(e);
   }
   return out;

@@ -32,21 +32,21 @@ interface Props {
 export function I18nProvider({ children, locale: fixed, store = localeStore }: Props) {
   const stored = useSyncExternalStore(store.subscribe, store.locale);
   const locale = fixed ?? stored;
-  const [ready, setReady] = useState(() => store.loaded(locale));
+  // Set once the effect has seen the tables load; a load that finished between the first render
+  // and this effect still triggers the render that shows the children.
+  const [, setLoadedLocale] = useState<LocaleCode | null>(null);
+  const [failed, setFailed] = useState(false);
 
   useEffect(() => {
     let live = true;
-    if (!store.loaded(locale)) {
-      setReady(false);
-      store.load(locale).then(
-        () => live && setReady(true),
-        (error: unknown) => {
-          // Without its table the interface still works: every key falls back to German or itself.
-          console.error("[i18n] catalogue failed to load", error);
-          if (live) setReady(true);
-        },
-      );
-    }
+    store.load(locale).then(
+      () => live && setLoadedLocale(locale),
+      (error: unknown) => {
+        // Without its table the interface still works: every key falls back to German or itself.
+        console.error("[i18n] catalogue failed to load", error);
+        if (live) setFailed(true);
+      },
+    );
     return () => {
       live = false;
     };
@@ -65,7 +65,7 @@ export function I18nProvider({ children, locale: fixed, store = localeStore }: P
   );
 
   // The first paint waits for the tables (milliseconds), so no raw keys ever flash.
-  if (!ready && !store.loaded(locale)) return null;
+  if (!store.loaded(locale) && !failed) return null;
   return <I18nContext value={value}>{children}</I18nContext>;
 }
 

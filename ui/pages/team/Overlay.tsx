@@ -56,5 +56,7 @@ export const buttonPrimary =
   "inline-flex items-center justify-center gap-1.5 rounded-[var(--radius-sm)] bg-[var(--coral)] px-4 py-2 text-sm font-semibold text-white hover:bg-[var(--coral-dark)] disabled:cursor-not-allowed disabled:opacity-50";
 export const buttonSecondary =
   "inline-flex items-center justify-center gap-1.5 rounded-[var(--radius-sm)] border border-[var(--border-strong)] px-3 py-2 text-sm font-medium hover:bg-[var(--bg-card-hover)] disabled:cursor-not-allowed disabled:opacity-50";
-export const inputClass =
-  "w-full rounded-[var(--radius-sm)] border border-[var(--border)] bg-[var(--bg-card)] px-3 py-2 text-sm focus:border-[var(--coral)] focus:outline-none";
+/** A field without a width, for callers that size it. */
+export const inputBase =
+  "rounded-[var(--radius-sm)] border border-[var(--border)] bg-[var(--bg-card)] px-3 py-2 text-sm focus:border-[var(--coral)] focus:outline-none";
+export const inputClass = `${inputBase} w-full`;

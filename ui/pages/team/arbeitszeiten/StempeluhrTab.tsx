@@ -3,7 +3,7 @@ import { Avatar } from "../../../core/components/Avatar";
 import { todayPlus, today } from "../../../core/format/dates";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { ClockEntry, StaffMember } from "../api";
-import { buttonSecondary, inputClass } from "../Overlay";
+import { buttonSecondary, inputClass, inputBase } from "../Overlay";
 import { useClockHistory } from "../queries";
 import { staffName } from "../schichtplan/grid";
 import { clockTime, hoursLabel, weekdayShort } from "./clockFormat";
@@ -32,7 +32,7 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
 
   return (
     <div className="flex flex-col gap-3">
-      <div className="flex flex-wrap items-end gap-3 text-sm">
+      <div className="grid grid-cols-[auto_auto_minmax(12rem,16rem)] items-end gap-3 text-sm">
         <label className="flex flex-col gap-1">
           {t("arbeitszeiten.stempeluhr.filterFrom")}
           <input type="date" className={inputClass} value={from} onChange={(e) => setFrom(e.target.value)} />
@@ -41,7 +41,7 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
           {t("arbeitszeiten.stempeluhr.filterTo")}
           <input type="date" className={inputClass} value={to} onChange={(e) => setTo(e.target.value)} />
         </label>
-        <select className={`${inputClass} w-56`} value={staffId} onChange={(e) => setStaffId(e.target.value)} aria-label={s("colStaff")}>
+        <select className={`${inputBase} max-w-64`} value={staffId} onChange={(e) => setStaffId(e.target.value)} aria-label={s("colStaff")}>
           <option value="">{t("arbeitszeiten.stempeluhr.allStaff")}</option>
           {staff.map((m) => (
             <option key={m.id} value={m.id}>

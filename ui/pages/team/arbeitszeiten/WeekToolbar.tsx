@@ -3,7 +3,7 @@ import { useEffect, useRef, useState } from "react";
 import type { WeekNavigation } from "../../../core/format/useWeekNavigation";
 import { WeekNavigator } from "../../../core/format/WeekNavigator";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import { buttonPrimary, buttonSecondary, inputClass } from "../Overlay";
+import { buttonPrimary, buttonSecondary, inputClass, inputBase } from "../Overlay";
 import { MiniCalendar } from "./MiniCalendar";
 import { areaFilterValues, statusFilters, type RowFilter } from "./rows";
 
@@ -50,7 +50,7 @@ export function WeekToolbar({ week, filter, onFilter, onAdd }: Props) {
         {searching && (
           <input
             ref={searchRef}
-            className={`${inputClass} w-56`}
+            className={`${inputBase} w-56`}
             placeholder={t("arbeitszeiten.searchPlaceholder")}
             value={filter.search}
             onChange={(e) => onFilter({ ...filter, search: e.target.value })}

@@ -6,7 +6,7 @@ import { useStaffList } from "../../../core/data/sharedQueries";
 import { today as todayString } from "../../../core/format/dates";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { StaffMember } from "../api";
-import { Overlay, buttonPrimary, buttonSecondary, inputClass } from "../Overlay";
+import { Overlay, buttonPrimary, buttonSecondary, inputClass, inputBase } from "../Overlay";
 import { creationAreas, daysOfRange, dialogHours, isLongShift, nextBreak, rankStaff } from "./createPlan";
 import { useCreateShifts } from "./useCreateShifts";
 
@@ -124,7 +124,7 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
         <div className="flex flex-wrap gap-3">
           <input
             type="date"
-            className={`${inputClass} w-auto`}
+            className={`${inputBase} w-auto`}
             value={firstDay}
             onChange={(e) => {
               setFirstDay(e.target.value);
@@ -135,7 +135,7 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
           />
           <input
             type="date"
-            className={`${inputClass} w-auto`}
+            className={`${inputBase} w-auto`}
             value={lastDay}
             min={firstDay}
             onChange={(e) => setLastDay(e.target.value)}

@@ -6,7 +6,7 @@ import { errorToMessage } from "../../../core/api/errorMessage";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { Shift } from "../api";
 import { LONG_SHIFT_MINUTES, shiftMinutes } from "../durations";
-import { buttonPrimary, buttonSecondary, inputClass } from "../Overlay";
+import { buttonPrimary, buttonSecondary, inputClass, inputBase } from "../Overlay";
 import { teamKeys, useUpdateShift } from "../queries";
 import { hoursAndMinutes, type DrawerFigures } from "./drawer";
 import { areaOf } from "./grid";
@@ -70,7 +70,7 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
       <div className={row}>
         <span className="text-[var(--text-secondary)]">{t("schichtplan.fieldVon")}</span>
         {draft ? (
-          <input type="time" className={`${inputClass} w-32`} value={draft.start} onChange={(e) => setDraft({ ...draft, start: e.target.value })} data-testid="edit-start" />
+          <input type="time" className={`${inputBase} w-32`} value={draft.start} onChange={(e) => setDraft({ ...draft, start: e.target.value })} data-testid="edit-start" />
         ) : (
           <span className="font-medium">{figures.from}</span>
         )}
@@ -78,7 +78,7 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
       <div className={row}>
         <span className="text-[var(--text-secondary)]">{t("schichtplan.fieldBis")}</span>
         {draft ? (
-          <input type="time" className={`${inputClass} w-32`} value={draft.end} onChange={(e) => setDraft({ ...draft, end: e.target.value })} data-testid="edit-end" />
+          <input type="time" className={`${inputBase} w-32`} value={draft.end} onChange={(e) => setDraft({ ...draft, end: e.target.value })} data-testid="edit-end" />
         ) : (
           <span className="font-medium">{figures.to}</span>
         )}

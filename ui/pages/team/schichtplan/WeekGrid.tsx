@@ -154,7 +154,7 @@ export function WeekGrid(props: Props) {
                     setCells([key(row, col)]);
                     setPressing(true);
                   }}
-                  onCellEnter={() => setCells((c) => (c.includes(key(row, col)) ? c : [...c, key(row, col)]))}
+                  onCellEnter={() => pressing && setCells((c) => (c.includes(key(row, col)) ? c : [...c, key(row, col)]))}
                   onOpen={props.onOpen}
                   onToggleSelect={props.onToggleSelect}
                   onContextMenu={props.onContextMenu}

@@ -1,0 +1,95 @@
+import { readFileSync } from "node:fs";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, BrowserContext, Page } from "playwright-core";
+import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { startService, type RunningService } from "./support/service.js";
+
+let service: RunningService;
+let browser: Browser;
+let context: BrowserContext;
+let page: Page;
+const downloads = mkdtempSync(join(tmpdir(), "quillet-team-downloads-"));
+
+beforeAll(async () => {
+  [service, browser] = await Promise.all([startService(), launchBrowser()]);
+  ({ context, page } = await newPage(browser, { width: 1440, height: 900 }));
+  await signIn(page, service.url, "Katrin Albrecht", "111111");
+  await page.goto(`${service.url}/dashboard/arbeitszeiten`);
+  await page.getByTestId("working-time-row").first().waitFor();
+});
+afterAll(async () => {
+  await context?.close();
+  await browser?.close();
+  await service?.stop();
+  rmSync(downloads, { recursive: true, force: true });
+});
+
+const tab = (name: string) => page.getByRole("tab", { name, exact: true }).click();
+
+async function exportFile(entry: string): Promise<string> {
+  await page.getByTestId("export-menu").click();
+  const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: entry }).click()]);
+  const path = join(downloads, download.suggestedFilename());
+  await download.saveAs(path);
+  return path;
+}
+
+describe("working hours of the current week", () => {
+  it("lists the week and exports its CSV and the payroll workbook", async () => {
+    await screenshot(page, "team-hours-all");
+    const csv = readFileSync(await exportFile("CSV exportieren"), "utf8").split("\n");
+    expect(csv[0]).toBe('"Vorname","Nachname","Start","Ende","Arbeitsbereich","Zeit"');
+    expect(csv.length).toBe((await page.getByTestId("working-time-row").count()) + 1);
+    await page.getByText("CSV Export gestartet").waitFor();
+
+    const workbook = readFileSync(await exportFile("Lohn-Vorbereitung exportieren"));
+    expect(workbook.subarray(0, 2).toString("latin1")).toBe("PK");
+    expect(workbook.length).toBeGreaterThan(1000);
+    await page.getByText("Lohn-Vorbereitung exportiert").waitFor();
+  });
+
+  it("approves a clock entry waiting for review", async () => {
+    await tab("Zeitfreigabe");
+    const rows = page.getByTestId("approval-row");
+    await rows.first().waitFor();
+    await screenshot(page, "team-hours-approval");
+    const before = await rows.count();
+    // One's own entries are reviewed by somebody else, so the owner picks a colleague's.
+    const entry = rows.filter({ hasNotText: "Katrin Albrecht" }).first();
+    await entry.getByRole("button", { name: "Genehmigen" }).click();
+    await expect.poll(() => rows.count()).toBe(before - 1);
+  });
+
+  it("shows the correction requests", async () => {
+    await tab("Korrektur-Freigaben");
+    await page.getByTestId("correction-row").first().waitFor();
+    await screenshot(page, "team-hours-corrections");
+  });
+
+  it("corrects a clock entry directly", async () => {
+    await tab("Stempeluhr");
+    const row = page.getByTestId("history-row").filter({ hasNotText: "Katrin Albrecht" }).first();
+    await row.waitFor();
+    await screenshot(page, "team-hours-clock");
+    await row.getByTestId("correct-entry").click();
+    const dialog = page.getByTestId("correction-dialog");
+    const apply = dialog.getByTestId("correction-apply");
+    expect(await apply.isDisabled()).toBe(true); // a reason is required
+    await dialog.getByTestId("correction-reason").fill("Ausstempeln vergessen, Ende laut Schichtplan");
+    await apply.click();
+    await dialog.waitFor({ state: "detached" });
+  });
+});
+
+describe("a staff member", () => {
+  it("is refused the working hours", async () => {
+    const staff = await newPage(browser);
+    await signIn(staff.page, service.url, "Lena Hoffmann", "444444");
+    await staff.page.goto(`${service.url}/dashboard/arbeitszeiten`);
+    await staff.page.getByText("Keine Berechtigung für diese Daten (Fehler 403).").waitFor();
+    await staff.context.close();
+  });
+});
