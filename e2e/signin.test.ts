@@ -139,7 +139,8 @@ describe("an expiring session", () => {
 
   it("an expired token returns to sign-in", async () => {
     const { context, page } = await newPage(browser);
-    await signIn(page, shortLived.url, "Katrin Albrecht", "111111");
+    // The session may already end while the shell loads on a slow machine; either way it ends at sign-in.
+    await signIn(page, shortLived.url, "Katrin Albrecht", "111111", { waitForShell: false });
     await page.waitForTimeout(2500);
     await page.reload();
     await page.waitForURL(`${shortLived.url}/login`);

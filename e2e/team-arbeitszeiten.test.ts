@@ -31,7 +31,10 @@ const tab = (name: string) => page.getByRole("tab", { name, exact: true }).click
 
 async function exportFile(entry: string): Promise<string> {
   await page.getByTestId("export-menu").click();
-  const [download] = await Promise.all([page.waitForEvent("download"), page.getByRole("button", { name: entry }).click()]);
+  const [download] = await Promise.all([
+    page.waitForEvent("download"),
+    page.getByRole("button", { name: entry }).click(),
+  ]);
   const path = join(downloads, download.suggestedFilename());
   await download.saveAs(path);
   return path;

@@ -43,15 +43,30 @@ describe("the shift plan of next week", () => {
   });
 
   it("drags an open shift onto a person; refused moves say why", async () => {
-    await createShifts(page, { area: "Garderobe", start: "06:00", end: "07:00", firstDay: thursday, lastDay: thursday });
-    const openChip = page.locator(`[data-testid="open-cell"][data-day="${thursday}"] [data-testid="shift-chip"]`, { hasText: "06:00-07:00" });
+    await createShifts(page, {
+      area: "Garderobe",
+      start: "06:00",
+      end: "07:00",
+      firstDay: thursday,
+      lastDay: thursday,
+    });
+    const openChip = page.locator(`[data-testid="open-cell"][data-day="${thursday}"] [data-testid="shift-chip"]`, {
+      hasText: "06:00-07:00",
+    });
     await openChip.waitFor();
 
-    const freeOtherDay = page.locator(`[data-testid="grid-cell"][data-day="${days[6]}"]:not(:has([data-testid="shift-chip"]))`).first();
+    const freeOtherDay = page
+      .locator(`[data-testid="grid-cell"][data-day="${days[6]}"]:not(:has([data-testid="shift-chip"]))`)
+      .first();
     await drag(page, openChip, freeOtherDay);
-    await page.getByTestId("plan-notice").getByText("Verschieben auf einen anderen Tag ist noch nicht möglich.").waitFor();
+    await page
+      .getByTestId("plan-notice")
+      .getByText("Verschieben auf einen anderen Tag ist noch nicht möglich.")
+      .waitFor();
 
-    const busy = page.locator(`[data-testid="grid-cell"][data-day="${thursday}"]:has([data-testid="shift-chip"])`).first();
+    const busy = page
+      .locator(`[data-testid="grid-cell"][data-day="${thursday}"]:has([data-testid="shift-chip"])`)
+      .first();
     await drag(page, openChip, busy);
     await page.getByTestId("plan-notice").getByText("Diese Person hat an diesem Tag schon eine Schicht.").waitFor();
 

@@ -48,7 +48,13 @@ export async function typePin(page: Page, pin: string): Promise<void> {
 }
 
 /** Venue step, person step (when offered), PIN step; resolves on the shell. */
-export async function signIn(page: Page, baseUrl: string, person: string, pin: string, venue = "DEMO"): Promise<void> {
+export async function signIn(
+  page: Page,
+  baseUrl: string,
+  person: string,
+  pin: string,
+  { venue = "DEMO", waitForShell = true } = {},
+): Promise<void> {
   await page.goto(`${baseUrl}/login`);
   await waitReady(page);
   await page.getByTestId("venue-code").fill(venue);
@@ -56,5 +62,5 @@ export async function signIn(page: Page, baseUrl: string, person: string, pin: s
   await page.getByTestId("person-list").getByRole("button", { name: person }).click();
   await typePin(page, pin);
   await page.waitForURL(`${baseUrl}/dashboard`);
-  await page.getByRole("banner").waitFor();
+  if (waitForShell) await page.getByRole("banner").waitFor();
 }

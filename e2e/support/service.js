@@ -45,9 +45,17 @@ export async function startService(env = {}, setup = []) {
     });
     const url = await firstLineUrl(child);
     const running = child;
+    let stopping = false;
+    // A service that dies under a test is reported with its signal and last words.
+    let tail = "";
+    running.stderr?.on("data", (chunk) => (tail = `${tail}${chunk}`.slice(-2000)));
+    running.once("exit", (code, signal) => {
+      if (!stopping) console.error(`[service ${url}] exited unexpectedly (code ${code}, signal ${signal}): ${tail}`);
+    });
     return {
       url,
       stop: async () => {
+        stopping = true;
         await stopChild(running);
         rmSync(dir, { recursive: true, force: true });
       },

@@ -49,7 +49,8 @@ export async function createShifts(page: Page, form: NewShiftForm): Promise<void
   const picker = dialog.getByTestId("staff-picker");
   const ticked = picker.locator("input:checked");
   while ((await ticked.count()) > 0) await ticked.first().uncheck();
-  for (const person of form.people ?? []) await picker.locator("label", { hasText: person }).getByRole("checkbox").check();
+  for (const person of form.people ?? [])
+    await picker.locator("label", { hasText: person }).getByRole("checkbox").check();
   await dialog.getByTestId("create-shifts").click();
   const alert = dialog.getByRole("alert");
   await Promise.race([dialog.waitFor({ state: "detached" }), alert.waitFor()]);

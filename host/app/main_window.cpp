@@ -24,7 +24,7 @@ GuardedPage::GuardedPage(QWebEngineProfile* profile, QObject* parent) : QWebEngi
 
 bool GuardedPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main_frame) {
   if (url.scheme() != kScheme || url.host() != kAppHost) return false;
-  if (!is_main_frame || true) return true;
+  if (!is_main_frame) return true;
   if (!has_document_ || reloading_uncached_) {
     has_document_ = true;
     reloading_uncached_ = false;

@@ -13,7 +13,8 @@ namespace {
 // Images and fonts are compressed already: a fast pass keeps the build quick.
 int quality_for(const std::string& path) {
   auto type = content_type_for(path);
-  bool precompressed = (type.starts_with("image/") && type != "image/svg+xml") || type.starts_with("font/woff");
+  bool precompressed =
+      (type.starts_with("image/") && type != "image/svg+xml") || type.starts_with("font/woff");
   return precompressed ? 2 : BROTLI_MAX_QUALITY;
 }
 
@@ -36,17 +37,21 @@ PackedAssets pack_assets(std::vector<SourceFile> files) {
   for (auto& f : files) {
     if (f.bytes.size() > UINT32_MAX) throw std::runtime_error("asset too large: " + f.path);
     auto compressed = compress(f.bytes, quality_for(f.path));
-    packed.entries.push_back({f.path, packed.blob.size(), static_cast<std::uint32_t>(compressed.size()),
+    packed.entries.push_back({f.path, packed.blob.size(),
+                              static_cast<std::uint32_t>(compressed.size()),
                               static_cast<std::uint32_t>(f.bytes.size())});
     packed.blob += compressed;
   }
   return packed;
 }
 
-AssetTable table_view(const PackedAssets& packed, std::vector<AssetEntry>& storage, std::string_view policy) {
+AssetTable table_view(const PackedAssets& packed, std::vector<AssetEntry>& storage,
+                      std::string_view policy) {
   storage.clear();
   for (auto& e : packed.entries) storage.push_back({e.path, e.offset, e.size, e.raw_size});
-  return {storage, {reinterpret_cast<const std::uint8_t*>(packed.blob.data()), packed.blob.size()}, policy};
+  return {storage,
+          {reinterpret_cast<const std::uint8_t*>(packed.blob.data()), packed.blob.size()},
+          policy};
 }
 
 }  // namespace quillet::host

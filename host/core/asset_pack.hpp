@@ -29,6 +29,7 @@ PackedAssets pack_assets(std::vector<SourceFile> files);
 
 // A view over packed assets in the shape the executable embeds; `storage`
 // must outlive the returned table.
-AssetTable table_view(const PackedAssets& packed, std::vector<AssetEntry>& storage, std::string_view policy);
+AssetTable table_view(const PackedAssets& packed, std::vector<AssetEntry>& storage,
+                      std::string_view policy);
 
 }  // namespace quillet::host

@@ -16,13 +16,15 @@ const AssetEntry* resolve_asset(const AssetTable& table, std::string_view reques
   std::string path(request_path.empty() ? "/" : request_path);
   if (path.front() != '/') path.insert(path.begin(), '/');
   std::string dir = path.back() == '/' ? path : path + "/";
-  for (const std::string& candidate : {path, path + ".html", dir + "index.html", std::string("/index.html")})
+  for (const std::string& candidate :
+       {path, path + ".html", dir + "index.html", std::string("/index.html")})
     if (auto* e = find_asset_exact(table, candidate)) return e;
   return nullptr;
 }
 
 std::optional<std::string> decompress_asset(const AssetTable& table, const AssetEntry& entry) {
-  if (entry.offset > table.blob.size() || entry.size > table.blob.size() - entry.offset) return std::nullopt;
+  if (entry.offset > table.blob.size() || entry.size > table.blob.size() - entry.offset)
+    return std::nullopt;
   std::string out(entry.raw_size, '\0');
   size_t out_size = out.size();
   auto rc = BrotliDecoderDecompress(entry.size, table.blob.data() + entry.offset, &out_size,

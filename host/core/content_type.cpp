@@ -9,28 +9,17 @@ namespace quillet::host {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 22> kTypes{{
-    {"html", "text/html"},
-    {"htm", "text/html"},
-    {"js", "text/javascript"},
-    {"mjs", "text/javascript"},
-    {"css", "text/css"},
-    {"json", "application/json"},
-    {"map", "application/json"},
-    {"webmanifest", "application/manifest+json"},
-    {"txt", "text/plain"},
-    {"svg", "image/svg+xml"},
-    {"png", "image/png"},
-    {"jpg", "image/jpeg"},
-    {"jpeg", "image/jpeg"},
-    {"gif", "image/gif"},
-    {"webp", "image/webp"},
-    {"avif", "image/avif"},
-    {"ico", "image/x-icon"},
-    {"woff", "font/woff"},
-    {"woff2", "font/woff2"},
-    {"ttf", "font/ttf"},
-    {"wasm", "application/wasm"},
-    {"pdf", "application/pdf"},
+    {"html", "text/html"},        {"htm", "text/html"},
+    {"js", "text/javascript"},    {"mjs", "text/javascript"},
+    {"css", "text/css"},          {"json", "application/json"},
+    {"map", "application/json"},  {"webmanifest", "application/manifest+json"},
+    {"txt", "text/plain"},        {"svg", "image/svg+xml"},
+    {"png", "image/png"},         {"jpg", "image/jpeg"},
+    {"jpeg", "image/jpeg"},       {"gif", "image/gif"},
+    {"webp", "image/webp"},       {"avif", "image/avif"},
+    {"ico", "image/x-icon"},      {"woff", "font/woff"},
+    {"woff2", "font/woff2"},      {"ttf", "font/ttf"},
+    {"wasm", "application/wasm"}, {"pdf", "application/pdf"},
 }};
 
 std::string extension_of(std::string_view path) {
@@ -52,6 +41,8 @@ std::string_view content_type_for(std::string_view path) {
   return "application/octet-stream";
 }
 
-bool is_html_path(std::string_view path) { return content_type_for(path) == "text/html"; }
+bool is_html_path(std::string_view path) {
+  return content_type_for(path) == "text/html";
+}
 
 }  // namespace quillet::host

@@ -33,13 +33,17 @@ int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
 
 }  // namespace
 
-CurlFetcher::CurlFetcher(std::string user_agent, std::size_t max_body_bytes, std::function<bool()> cancelled)
-    : user_agent_(std::move(user_agent)), max_body_bytes_(max_body_bytes), cancelled_(std::move(cancelled)) {
+CurlFetcher::CurlFetcher(std::string user_agent, std::size_t max_body_bytes,
+                         std::function<bool()> cancelled)
+    : user_agent_(std::move(user_agent)),
+      max_body_bytes_(max_body_bytes),
+      cancelled_(std::move(cancelled)) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-std::variant<HttpResponse, FetchError> CurlFetcher::get(const std::string& url, const std::string& accept) {
+std::variant<HttpResponse, FetchError> CurlFetcher::get(const std::string& url,
+                                                        const std::string& accept) {
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) return FetchError{"could not start an HTTP request"};
   std::string accept_header = "Accept: " + accept;
@@ -70,7 +74,8 @@ std::variant<HttpResponse, FetchError> CurlFetcher::get(const std::string& url, 
   CURLcode rc = curl_easy_perform(h);
   if (transfer.too_large) return FetchError{"the answer from " + url + " is larger than allowed"};
   if (rc == CURLE_ABORTED_BY_CALLBACK) return FetchError{"cancelled"};
-  if (rc != CURLE_OK) return FetchError{error[0] ? std::string(error) : std::string(curl_easy_strerror(rc))};
+  if (rc != CURLE_OK)
+    return FetchError{error[0] ? std::string(error) : std::string(curl_easy_strerror(rc))};
   long status = 0;
   curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
   return HttpResponse{status, std::move(transfer.body)};

@@ -10,9 +10,12 @@
 namespace quillet::host {
 namespace {
 
-std::string errno_text(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string errno_text(const std::string& what) {
+  return what + ": " + std::strerror(errno);
+}
 
-std::optional<std::string> write_synced(const std::string& path, std::string_view bytes, mode_t mode) {
+std::optional<std::string> write_synced(const std::string& path, std::string_view bytes,
+                                        mode_t mode) {
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
   if (fd < 0) return errno_text("cannot create " + path);
   const char* p = bytes.data();
@@ -52,8 +55,10 @@ void sync_directory_of(const std::string& path) {
 ExecutableInstaller::ExecutableInstaller(std::string target) : target_(std::move(target)) {}
 
 std::optional<std::string> ExecutableInstaller::install(std::string_view archive) {
-  if (!archive.starts_with("\x7f" "ELF")) return "the update archive is not a Linux executable";
-  struct stat current{};
+  if (!archive.starts_with("\x7f"
+                           "ELF"))
+    return "the update archive is not a Linux executable";
+  struct stat current {};
   if (::stat(target_.c_str(), &current) != 0) return errno_text("cannot find " + target_);
 
   const std::string fresh = target_ + ".new", old = target_ + ".old";

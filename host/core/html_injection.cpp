@@ -11,11 +11,20 @@ std::string escape_attribute(std::string_view s) {
   std::string out;
   for (char c : s) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -34,7 +43,8 @@ size_t after_opening_tag(std::string_view html, std::string_view name) {
   for (size_t pos = html.find('<'); pos != std::string_view::npos; pos = html.find('<', pos + 1)) {
     if (!iequals_at(html, pos + 1, name)) continue;
     size_t next = pos + 1 + name.size();
-    if (next < html.size() && (html[next] == '>' || std::isspace(static_cast<unsigned char>(html[next])))) {
+    if (next < html.size() &&
+        (html[next] == '>' || std::isspace(static_cast<unsigned char>(html[next])))) {
       size_t close = html.find('>', next);
       return close == std::string_view::npos ? std::string_view::npos : close + 1;
     }
@@ -57,17 +67,20 @@ std::string fill_policy(std::string_view policy_template, std::string_view servi
     }
   }
   out.append(policy_template.substr(start));
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' ')) out.pop_back();
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r' || out.back() == ' '))
+    out.pop_back();
   return out;
 }
 
 std::string inject_host_head(std::string_view html, std::string_view policy) {
-  std::string block = "<meta http-equiv=\"Content-Security-Policy\" content=\"" + escape_attribute(policy) + "\">";
+  std::string block =
+      "<meta http-equiv=\"Content-Security-Policy\" content=\"" + escape_attribute(policy) + "\">";
   block += "<script src=\"" + std::string(kQWebChannelScriptPath) + "\"></script>";
   block += "<script src=\"" + std::string(kBootstrapScriptPath) + "\"></script>";
 
   std::string out(html);
-  if (size_t at = after_opening_tag(html, "head"); at != std::string_view::npos) return out.insert(at, block);
+  if (size_t at = after_opening_tag(html, "head"); at != std::string_view::npos)
+    return out.insert(at, block);
   if (size_t at = after_opening_tag(html, "html"); at != std::string_view::npos)
     return out.insert(at, "<head>" + block + "</head>");
   if (size_t at = after_opening_tag(html, "!doctype"); at != std::string_view::npos)

@@ -6,7 +6,9 @@ MenuItem MenuItem::action(std::string id, std::string text, std::string accelera
   return {Kind::Action, std::move(id), std::move(text), std::move(accelerator), {}};
 }
 
-MenuItem MenuItem::separator() { return {Kind::Separator, {}, {}, {}, {}}; }
+MenuItem MenuItem::separator() {
+  return {Kind::Separator, {}, {}, {}, {}};
+}
 
 MenuItem MenuItem::submenu(std::string text, std::vector<MenuItem> children) {
   return {Kind::Submenu, {}, std::move(text), {}, std::move(children)};
@@ -17,10 +19,12 @@ MenuBar standard_menu_bar() {
   return {
       M::submenu("File", {M::action("close-window", "Close Window", "CmdOrCtrl+W"), M::separator(),
                           M::action("quit", "Quit", "CmdOrCtrl+Q")}),
-      M::submenu("Edit", {M::action("undo", "Undo", "CmdOrCtrl+Z"), M::action("redo", "Redo", "CmdOrCtrl+Shift+Z"),
-                          M::separator(), M::action("cut", "Cut", "CmdOrCtrl+X"),
-                          M::action("copy", "Copy", "CmdOrCtrl+C"), M::action("paste", "Paste", "CmdOrCtrl+V"),
-                          M::action("select-all", "Select All", "CmdOrCtrl+A")}),
+      M::submenu(
+          "Edit",
+          {M::action("undo", "Undo", "CmdOrCtrl+Z"), M::action("redo", "Redo", "CmdOrCtrl+Shift+Z"),
+           M::separator(), M::action("cut", "Cut", "CmdOrCtrl+X"),
+           M::action("copy", "Copy", "CmdOrCtrl+C"), M::action("paste", "Paste", "CmdOrCtrl+V"),
+           M::action("select-all", "Select All", "CmdOrCtrl+A")}),
       M::submenu("View", {M::action("fullscreen", "Toggle Full Screen", "F11")}),
       M::submenu("Window", {M::action("minimize", "Minimize", "CmdOrCtrl+M")}),
   };

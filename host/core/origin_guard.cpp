@@ -98,7 +98,8 @@ bool has_dot_segment(std::string_view path) {
   size_t start = 0;
   while (start <= path.size()) {
     auto end = path.find('/', start);
-    auto seg = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    auto seg =
+        path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (seg == "." || seg == "..") return true;
     if (end == std::string_view::npos) break;
     start = end + 1;
@@ -126,12 +127,14 @@ std::optional<Origin> parse_origin(std::string_view text) {
 
 bool url_within_origin(std::string_view text, const Origin& origin) {
   auto url = parse_url(text);
-  if (!url || url->scheme != origin.scheme || url->host != origin.host || url->port != origin.port) return false;
+  if (!url || url->scheme != origin.scheme || url->host != origin.host || url->port != origin.port)
+    return false;
   auto path = decode_path(url->path);
   if (!path || has_dot_segment(*path)) return false;
   if (path->empty()) return origin.base_path.empty();
   if (path->front() != '/') return false;
-  return origin.base_path.empty() || *path == origin.base_path || path->starts_with(origin.base_path + "/");
+  return origin.base_path.empty() || *path == origin.base_path ||
+         path->starts_with(origin.base_path + "/");
 }
 
 }  // namespace quillet::host

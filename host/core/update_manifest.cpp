@@ -14,9 +14,11 @@ std::string_view current_platform() {
 #endif
 }
 
-std::variant<UpdateOffer, ManifestError> parse_update_manifest(std::string_view text, std::string_view platform) {
+std::variant<UpdateOffer, ManifestError> parse_update_manifest(std::string_view text,
+                                                               std::string_view platform) {
   auto json = nlohmann::json::parse(text, nullptr, false);
-  if (json.is_discarded() || !json.is_object()) return ManifestError{"the update manifest is not a JSON object"};
+  if (json.is_discarded() || !json.is_object())
+    return ManifestError{"the update manifest is not a JSON object"};
   auto version = json.find("version");
   if (version == json.end() || !version->is_string() || version->get<std::string>().empty())
     return ManifestError{"the update manifest has no version"};
@@ -33,8 +35,10 @@ std::variant<UpdateOffer, ManifestError> parse_update_manifest(std::string_view 
   }
   auto url = entry->find("url");
   auto signature = entry->find("signature");
-  if (url == entry->end() || !url->is_string() || signature == entry->end() || !signature->is_string()) {
-    offer.unusable = "the update manifest entry for " + std::string(platform) + " needs url and signature";
+  if (url == entry->end() || !url->is_string() || signature == entry->end() ||
+      !signature->is_string()) {
+    offer.unusable =
+        "the update manifest entry for " + std::string(platform) + " needs url and signature";
     return offer;
   }
   offer.url = url->get<std::string>();

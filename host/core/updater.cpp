@@ -11,7 +11,9 @@
 namespace quillet::host {
 namespace {
 
-bool success(long status) { return status >= 200 && status < 300; }
+bool success(long status) {
+  return status >= 200 && status < 300;
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ UpdateOutcome check_for_update(const UpdateEnvironment& env) {
     }
     auto& answer = std::get<HttpResponse>(manifest);
     if (!success(answer.status)) {
-      warn("update check failed: manifest request failed with status: " + std::to_string(answer.status));
+      warn("update check failed: manifest request failed with status: " +
+           std::to_string(answer.status));
       return UpdateOutcome::CheckFailed;
     }
     auto parsed = parse_update_manifest(answer.body, env.platform);
@@ -62,7 +65,8 @@ UpdateOutcome check_for_update(const UpdateEnvironment& env) {
     auto& offer = std::get<UpdateOffer>(parsed);
     auto order = compare_versions(offer.version, env.running_version);
     if (!order) {
-      warn("update check failed: the update manifest names an unreadable version \"" + offer.version + "\"");
+      warn("update check failed: the update manifest names an unreadable version \"" +
+           offer.version + "\"");
       return UpdateOutcome::CheckFailed;
     }
     if (*order <= 0) return UpdateOutcome::NoUpdate;  // never downgrade
@@ -79,7 +83,8 @@ UpdateOutcome check_for_update(const UpdateEnvironment& env) {
     }
     auto& archive = std::get<HttpResponse>(download);
     if (!success(archive.status)) {
-      warn("update install failed: Download request failed with status: " + std::to_string(archive.status));
+      warn("update install failed: Download request failed with status: " +
+           std::to_string(archive.status));
       return UpdateOutcome::InstallFailed;
     }
     auto verified = verify_minisign(archive.body, offer.signature, key);
@@ -103,7 +108,8 @@ UpdateOutcome check_for_update(const UpdateEnvironment& env) {
   }
 }
 
-void run_update_task(const UpdateEnvironment& env, std::chrono::milliseconds delay, std::stop_token stop) {
+void run_update_task(const UpdateEnvironment& env, std::chrono::milliseconds delay,
+                     std::stop_token stop) {
   std::mutex m;
   std::condition_variable_any cv;
   std::unique_lock lock(m);

@@ -24,7 +24,8 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
   size_t start = 0;
   while (true) {
     size_t pos = s.find(sep, start);
-    parts.push_back(s.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
+    parts.push_back(
+        s.substr(start, pos == std::string_view::npos ? std::string_view::npos : pos - start));
     if (pos == std::string_view::npos) return parts;
     start = pos + 1;
   }
@@ -48,7 +49,8 @@ std::optional<Parsed> parse(std::string_view v) {
   return p;
 }
 
-int compare_pre_release(const std::vector<std::string_view>& a, const std::vector<std::string_view>& b) {
+int compare_pre_release(const std::vector<std::string_view>& a,
+                        const std::vector<std::string_view>& b) {
   if (a.empty() || b.empty()) return a.empty() == b.empty() ? 0 : (a.empty() ? 1 : -1);
   for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
     bool an = all_digits(a[i]), bn = all_digits(b[i]);

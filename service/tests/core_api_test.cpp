@@ -98,9 +98,21 @@ class TenantIsolation : public ApiTest {
     for (const auto& r : service.app().routes().routes()) {
       if (r.method != "GET" || r.public_handler || r.path.find('{') != std::string::npos) continue;
       auto path = http::Router::full_template(r);
-      out[path] = service.get(path + query(), demo_token).body;
+      auto r2 = service.get(path + query(), demo_token);
+      out[path] = std::to_string(r2.status) + " " + canonical(nlohmann::json::parse(r2.body, nullptr, false)).dump();
     }
     return out;
+  }
+
+  // Order within lists is the route's business, not this test's.
+  static nlohmann::json canonical(nlohmann::json j) {
+    if (j.is_object()) {
+      for (auto& [k, v] : j.items()) v = canonical(v);
+    } else if (j.is_array()) {
+      for (auto& v : j) v = canonical(v);
+      std::sort(j.begin(), j.end(), [](const nlohmann::json& a, const nlohmann::json& b) { return a.dump() < b.dump(); });
+    }
+    return j;
   }
 
   static void collect_ids(const nlohmann::json& j, std::set<std::string>& ids) {
@@ -125,7 +137,8 @@ TEST_F(TenantIsolation, ATokenOfOneVenueReachesNothingOfAnother) {
   auto before = demo_snapshot();
   std::set<std::string> demo_ids{demo.venue_id};
   for (const auto& m : demo.members) demo_ids.insert(m.id);
-  for (const auto& [path, body] : before) collect_ids(nlohmann::json::parse(body, nullptr, false), demo_ids);
+  for (const auto& [path, answer] : before)
+    collect_ids(nlohmann::json::parse(answer.substr(answer.find(' ') + 1), nullptr, false), demo_ids);
   demo_ids.erase(own_venue);
   std::vector<std::string> names;
   for (const auto& m : demo.members) names.push_back(m.first_name + " " + m.last_name);
@@ -160,7 +173,9 @@ TEST_F(TenantIsolation, ATokenOfOneVenueReachesNothingOfAnother) {
     }
   }
   EXPECT_GT(probes, 3);
-  EXPECT_EQ(demo_snapshot(), before) << "a request of another venue changed the demo venue";
+  auto after = demo_snapshot();
+  for (const auto& [path, answer] : before)
+    EXPECT_TRUE(after[path] == answer) << "a request of another venue changed what " << path << " shows";
 }
 
 TEST_F(TenantIsolation, EachVenueSeesOnlyItsOwnStaffAndVenue) {

@@ -124,7 +124,9 @@ TEST_F(TeamApi, RefusesBadShiftInputNamingTheField) {
     }
     auto r = service.post(kShifts, body, v.token("manager"));
     EXPECT_EQ(r.status, 422) << c.field << " = " << c.value << ": " << r.body;
-    if (r.status == 422) EXPECT_EQ(r.json()["detail"]["field"], c.field) << r.body;
+    if (r.status == 422) {
+      EXPECT_EQ(r.json()["detail"]["field"], c.field) << r.body;
+    }
   }
   EXPECT_TRUE(shifts_between("2030-03-15", "2030-03-15").empty());
 

@@ -197,7 +197,9 @@ TEST_F(TimeclockApi, DirectCorrectionReleasesAndIsAudited) {
   for (const auto& c : bad) {
     auto r = service.patch(path, c.body, v.token("manager"));
     EXPECT_EQ(r.status, 422) << c.body.dump() << ": " << r.body;
-    if (r.status == 422) EXPECT_EQ(r.json()["detail"]["field"], c.field);
+    if (r.status == 422) {
+      EXPECT_EQ(r.json()["detail"]["field"], c.field);
+    }
   }
   EXPECT_EQ(entry(id)["status"], "open");
 

@@ -136,7 +136,14 @@ TEST_F(HostSmoke, SignInRequestThroughTheBridgeThenEnglishAfterReload) {
     try {
       await host.http({ id: "smoke-elsewhere", method: "GET", url: "http://127.0.0.1:9/x", headers: [], body: null });
     } catch (e) { refused = e.message; }
-    return { status: login.status, token: typeof answer.access_token === "string" && answer.access_token.length > 10,
+    let forgedWrite = "";
+    try { await host.writeFile("0123456789abcdef0123456789abcdef", btoa("x")); } catch (e) { forgedWrite = e.message; }
+    const slow = host.http({ id: "smoke-abort", method: "GET", url: info.serviceOrigin + "/api/v1/sv/auth/me",
+                             headers: [], body: null });
+    await host.abort("smoke-abort");
+    let aborted = "";
+    try { await slow; aborted = "answered"; } catch (e) { aborted = e.message; }
+    return { status: login.status, forgedWrite, aborted, token: typeof answer.access_token === "string" && answer.access_token.length > 10,
              role: answer.staff ? answer.staff.role : null, refused, route: location.pathname,
              ready: document.documentElement.dataset.ready || "", text: document.body.innerText };
   )JS";
@@ -150,6 +157,8 @@ TEST_F(HostSmoke, SignInRequestThroughTheBridgeThenEnglishAfterReload) {
   EXPECT_EQ(value.value("role").toString(), "owner");
   EXPECT_TRUE(value.value("refused").toString().contains("not allowed")) << value.value("refused").toString().toStdString();
   EXPECT_EQ(value.value("ready").toString(), "true");
+  EXPECT_EQ(value.value("forgedWrite").toString(), "This file was not chosen in the save dialog");
+  EXPECT_EQ(value.value("aborted").toString(), "Request aborted");
   EXPECT_GT(detail_share(signin_png), 0.005) << "blank picture: " << signin_png.toStdString();
   const QString german_text = value.value("text").toString();
 

@@ -17,6 +17,13 @@ export function CommandPalette({ onClose }: { onClose: () => void }) {
     return () => clearTimeout(timer);
   }, []);
 
+  // Escape closes even before the input has taken the focus.
+  useEffect(() => {
+    const onEscape = (event: KeyboardEvent) => event.key === "Escape" && onClose();
+    document.addEventListener("keydown", onEscape);
+    return () => document.removeEventListener("keydown", onEscape);
+  }, [onClose]);
+
   const run = (index: number) => {
     const command = shown[index];
     if (!command) return;
@@ -34,8 +41,6 @@ export function CommandPalette({ onClose }: { onClose: () => void }) {
     } else if (event.key === "Enter") {
       event.preventDefault();
       run(selected);
-    } else if (event.key === "Escape") {
-      onClose();
     }
   };
 

@@ -66,24 +66,30 @@ export function MonthGrid({ days, today, staff, buckets, onOpen }: Props) {
                     <span className="truncate text-[13px]">{name}</span>
                   </span>
                 </td>
-                {days.map((day) => (
-                  <td key={day} className={`border-r border-b border-[var(--border)] px-0.5 py-1 text-center ${day === today ? "bg-[var(--coral-light-subtle)]" : ""}`}>
-                    <span className="flex flex-wrap justify-center gap-0.5">
-                      {(byCell.get(`${member.id}|${day}`) ?? []).map((shift) => (
-                        <button
-                          key={shift.id}
-                          type="button"
-                          data-testid="month-dot"
-                          title={`${chipTime(shift.start_time)}–${chipTime(shift.end_time)}`}
-                          aria-label={`${chipTime(shift.start_time)}–${chipTime(shift.end_time)}`}
-                          className="h-2.5 w-2.5 rounded-full"
-                          style={{ background: areaColour(areaOf(shift)) }}
-                          onClick={() => onOpen(shift)}
-                        />
-                      ))}
-                    </span>
-                  </td>
-                ))}
+                {days.map((day) => {
+                  const cellShifts = byCell.get(`${member.id}|${day}`);
+                  const tint = day === today ? "bg-[var(--coral-light-subtle)]" : "";
+                  // Most cells are empty; they stay a bare cell to keep a month of rows light.
+                  if (!cellShifts) return <td key={day} className={`border-r border-b border-[var(--border)] ${tint}`} />;
+                  return (
+                    <td key={day} className={`border-r border-b border-[var(--border)] px-0.5 py-1 text-center ${tint}`}>
+                      <span className="flex flex-wrap justify-center gap-0.5">
+                        {cellShifts.map((shift) => (
+                          <button
+                            key={shift.id}
+                            type="button"
+                            data-testid="month-dot"
+                            title={`${chipTime(shift.start_time)}–${chipTime(shift.end_time)}`}
+                            aria-label={`${chipTime(shift.start_time)}–${chipTime(shift.end_time)}`}
+                            className="h-2.5 w-2.5 rounded-full"
+                            style={{ background: areaColour(areaOf(shift)) }}
+                            onClick={() => onOpen(shift)}
+                          />
+                        ))}
+                      </span>
+                    </td>
+                  );
+                })}
               </tr>
             );
           })}
