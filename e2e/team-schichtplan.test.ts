@@ -75,6 +75,20 @@ describe("the shift plan of next week", () => {
     await openChip.waitFor({ state: "detached" });
   });
 
+  it("adds staff from the drawer and confirms only what the service accepted", async () => {
+    await cell(page, "Sabine Krüger", thursday).getByText("06:00-07:00").click();
+    const drawer = page.getByTestId("shift-drawer");
+    await drawer.getByRole("tab", { name: "Personal" }).click();
+    expect(await drawer.getByTestId("assigned-figure").textContent()).toBe("1/1");
+    await drawer.getByTestId("add-staff").click();
+    await drawer.getByTestId("available-staff").locator("input:not([disabled])").first().check();
+    await drawer.getByTestId("add-staff-confirm").click();
+    await page.getByText("✓ 1 Mitarbeiter hinzugefügt").waitFor();
+    await drawer.getByTestId("assigned-figure").getByText("2/1").waitFor();
+    await page.keyboard.press("Escape");
+    await drawer.waitFor({ state: "detached" });
+  });
+
   it("meets the 409 when a second browser edits the same shift first", async () => {
     const chip = cell(page, "Sabine Krüger", monday).getByText("07:00-09:30");
     await chip.click();

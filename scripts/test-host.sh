@@ -12,6 +12,6 @@ for f in "$BUILD_DIR/host/quillet-desktop" "$BUILD_DIR/service/quillet-service" 
     exit 1
   fi
 done
-export QUILLET_SMOKE_PICTURES=$PWD/$BUILD_DIR/host/smoke-pictures
+export QUILLET_SMOKE_PICTURES=$(realpath "$BUILD_DIR")/host/smoke-pictures
 mkdir -p "$QUILLET_SMOKE_PICTURES"
 ctest --test-dir "$BUILD_DIR" -L smoke --output-on-failure

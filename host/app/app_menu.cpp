@@ -17,8 +17,12 @@ void add_items(QMenu* menu, const std::vector<MenuItem>& items,
                const std::function<void(const QString&)>& on_event) {
   for (const auto& item : items) {
     switch (item.kind) {
-      case MenuItem::Kind::Separator: menu->addSeparator(); break;
-      case MenuItem::Kind::Submenu: add_items(menu->addMenu(QString::fromStdString(item.text)), item.children, on_event); break;
+      case MenuItem::Kind::Separator:
+        menu->addSeparator();
+        break;
+      case MenuItem::Kind::Submenu:
+        add_items(menu->addMenu(QString::fromStdString(item.text)), item.children, on_event);
+        break;
       case MenuItem::Kind::Action: {
         QAction* action = menu->addAction(QString::fromStdString(item.text));
         action->setShortcut(shortcut_of(item.accelerator));
@@ -32,7 +36,8 @@ void add_items(QMenu* menu, const std::vector<MenuItem>& items,
 
 }  // namespace
 
-void install_menu_bar(QMainWindow* window, const MenuBar& bar, std::function<void(const QString&)> on_event) {
+void install_menu_bar(QMainWindow* window, const MenuBar& bar,
+                      std::function<void(const QString&)> on_event) {
   auto* menu_bar = new QMenuBar(window);
   for (const auto& top : bar) {
     if (top.kind == MenuItem::Kind::Submenu) {

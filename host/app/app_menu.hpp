@@ -10,6 +10,7 @@ namespace quillet::host {
 
 // Puts the menu model on the window's menu bar; every action reports its
 // identifier to `on_event`.
-void install_menu_bar(QMainWindow* window, const MenuBar& bar, std::function<void(const QString&)> on_event);
+void install_menu_bar(QMainWindow* window, const MenuBar& bar,
+                      std::function<void(const QString&)> on_event);
 
 }  // namespace quillet::host

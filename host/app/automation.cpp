@@ -1,5 +1,7 @@
 #include "automation.hpp"
 
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonDocument>
@@ -7,7 +9,6 @@
 #include <QWebEnginePage>
 #include <cstdio>
 #include <ctime>
-#include <unistd.h>
 
 namespace quillet::host {
 namespace {
@@ -30,9 +31,12 @@ long long ms_since_process_start() {
 
 }  // namespace
 
-Automation::Automation(QMainWindow* window, QWebEnginePage* page, QString screenshot_path, QStringList scripts,
-                       QObject* parent)
-    : QObject(parent), window_(window), page_(page), screenshot_path_(std::move(screenshot_path)),
+Automation::Automation(QMainWindow* window, QWebEnginePage* page, QString screenshot_path,
+                       QStringList scripts, QObject* parent)
+    : QObject(parent),
+      window_(window),
+      page_(page),
+      screenshot_path_(std::move(screenshot_path)),
       scripts_(std::move(scripts)) {
   last_result_done_ = scripts_.isEmpty();
   screenshot_done_ = screenshot_path_.isEmpty();
@@ -66,11 +70,13 @@ void Automation::on_ready(const QString& route) {
 void Automation::run_script(int index) {
   const QString var = QString("__quilletEval%1").arg(index);
   const QString wrapped = QString(
-      "(function(){ window.%1 = undefined;"
-      " Promise.resolve().then(async function(){ %2\n })"
-      ".then(function(v){ window.%1 = JSON.stringify({ok: true, value: v === undefined ? null : v}); },"
-      " function(e){ window.%1 = JSON.stringify({ok: false, error: String(e && e.message || e)}); }); })();")
-      .arg(var, scripts_[index]);
+                              "(function(){ window.%1 = undefined;"
+                              " Promise.resolve().then(async function(){ %2\n })"
+                              ".then(function(v){ window.%1 = JSON.stringify({ok: true, value: v "
+                              "=== undefined ? null : v}); },"
+                              " function(e){ window.%1 = JSON.stringify({ok: false, error: "
+                              "String(e && e.message || e)}); }); })();")
+                              .arg(var, scripts_[index]);
   page_->runJavaScript(wrapped);
   poll_result(index);
 }
@@ -103,10 +109,12 @@ void Automation::finish_if_done() {
 void Automation::give_up() {
   const int final_ready = std::max<int>(1, static_cast<int>(scripts_.size()));
   if (readies_ < final_ready)
-    std::fprintf(stderr, "quillet-desktop: the interface did not signal readiness within %d s (%d of %d)\n",
+    std::fprintf(stderr,
+                 "quillet-desktop: the interface did not signal readiness within %d s (%d of %d)\n",
                  kReadyTimeoutMs / 1000, readies_, final_ready);
   else
-    std::fprintf(stderr, "quillet-desktop: the last --eval-after-ready script gave no result within %d s\n",
+    std::fprintf(stderr,
+                 "quillet-desktop: the last --eval-after-ready script gave no result within %d s\n",
                  kReadyTimeoutMs / 1000);
   if (!screenshot_path_.isEmpty()) write_screenshot();
   QCoreApplication::exit(3);

@@ -21,8 +21,8 @@ namespace quillet::host {
 class Automation : public QObject {
   Q_OBJECT
  public:
-  Automation(QMainWindow* window, QWebEnginePage* page, QString screenshot_path, QStringList scripts,
-             QObject* parent = nullptr);
+  Automation(QMainWindow* window, QWebEnginePage* page, QString screenshot_path,
+             QStringList scripts, QObject* parent = nullptr);
   bool active() const { return !screenshot_path_.isEmpty() || !scripts_.isEmpty(); }
   void on_ready(const QString& route);
   void on_load_finished();

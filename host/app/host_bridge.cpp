@@ -12,13 +12,18 @@
 namespace quillet::host {
 namespace {
 
-QVariant ok(const QVariant& value = {}) { return QVariantMap{{"ok", true}, {"value", value}}; }
-QVariant failed(const QString& message) { return QVariantMap{{"ok", false}, {"error", message}}; }
+QVariant ok(const QVariant& value = {}) {
+  return QVariantMap{{"ok", true}, {"value", value}};
+}
+QVariant failed(const QString& message) {
+  return QVariantMap{{"ok", false}, {"error", message}};
+}
 
 // Headers the network stack must set itself.
 bool header_allowed(const QByteArray& name) {
-  static const QList<QByteArray> kReserved = {"host", "content-length", "connection", "transfer-encoding",
-                                              "upgrade", "keep-alive", "te", "trailer", "cookie"};
+  static const QList<QByteArray> kReserved = {
+      "host", "content-length", "connection", "transfer-encoding", "upgrade", "keep-alive",
+      "te",   "trailer",        "cookie"};
   return !name.isEmpty() && !kReserved.contains(name.toLower());
 }
 
@@ -45,10 +50,13 @@ void HostBridge::http(const QString& call, const QVariantMap& request) {
   const QString id = request.value("id").toString();
   const QString url_text = request.value("url").toString();
   const QByteArray method = request.value("method", "GET").toString().toUpper().toLatin1();
-  static const QList<QByteArray> kMethods = {"GET", "POST", "PUT", "PATCH", "DELETE", "HEAD", "OPTIONS"};
-  if (!kMethods.contains(method)) return emit answered(call, failed("HTTP method not allowed: " + QString(method)));
+  static const QList<QByteArray> kMethods = {"GET",    "POST", "PUT",    "PATCH",
+                                             "DELETE", "HEAD", "OPTIONS"};
+  if (!kMethods.contains(method))
+    return emit answered(call, failed("HTTP method not allowed: " + QString(method)));
   if (!service_origin_ || !url_within_origin(url_text.toStdString(), *service_origin_))
-    return emit answered(call, failed("Address not allowed: only the venue service can be reached"));
+    return emit answered(call,
+                         failed("Address not allowed: only the venue service can be reached"));
 
   QNetworkRequest req(QUrl(url_text, QUrl::StrictMode));
   req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
@@ -62,7 +70,8 @@ void HostBridge::http(const QString& call, const QVariantMap& request) {
   }
   QByteArray body;
   if (const QVariant b = request.value("body"); b.isValid() && !b.isNull()) {
-    auto decoded = QByteArray::fromBase64Encoding(b.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    auto decoded = QByteArray::fromBase64Encoding(b.toString().toLatin1(),
+                                                  QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) return emit answered(call, failed("The request body is not Base64"));
     body = *decoded;
   }
@@ -77,9 +86,10 @@ void HostBridge::http(const QString& call, const QVariantMap& request) {
     else if (!status.isValid())
       emit answered(call, failed(reply->errorString()));
     else
-      emit answered(call, ok(QVariantMap{{"status", status.toInt()},
-                                         {"headers", header_pairs(reply)},
-                                         {"body", QString::fromLatin1(reply->readAll().toBase64())}}));
+      emit answered(call,
+                    ok(QVariantMap{{"status", status.toInt()},
+                                   {"headers", header_pairs(reply)},
+                                   {"body", QString::fromLatin1(reply->readAll().toBase64())}}));
     reply->deleteLater();
   });
 }
@@ -101,8 +111,10 @@ void HostBridge::saveDialog(const QString& call, const QVariantMap& options) {
   for (const QVariant& f : options.value("filters").toList()) {
     const QVariantMap filter = f.toMap();
     QStringList patterns;
-    for (const QVariant& ext : filter.value("extensions").toList()) patterns << "*." + ext.toString();
-    if (!patterns.isEmpty()) filters << filter.value("name").toString() + " (" + patterns.join(' ') + ")";
+    for (const QVariant& ext : filter.value("extensions").toList())
+      patterns << "*." + ext.toString();
+    if (!patterns.isEmpty())
+      filters << filter.value("name").toString() + " (" + patterns.join(' ') + ")";
   }
   if (!filters.isEmpty()) {
     filters << tr("All files (*)");
@@ -122,12 +134,14 @@ void HostBridge::saveDialog(const QString& call, const QVariantMap& options) {
 QVariant HostBridge::writeFile(const QString& handle, const QString& base64) {
   auto path = handles_.path_for(handle.toStdString());
   if (!path) return failed("This file was not chosen in the save dialog");
-  auto bytes = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+  auto bytes =
+      QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
   if (!bytes) return failed("The file content is not Base64");
   // Written beside the target and renamed over it, so a failure never
   // leaves a half-written file where an older one was.
   QSaveFile file(QString::fromStdString(*path));
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.decoded) != bytes.decoded.size() || !file.commit())
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.decoded) != bytes.decoded.size() ||
+      !file.commit())
     return failed("Could not write " + QString::fromStdString(*path) + ": " + file.errorString());
   return ok();
 }
@@ -137,12 +151,15 @@ QVariant HostBridge::ready(const QString& route) {
   return ok();
 }
 
-QByteArray bootstrap_script(const QString& version, const QString& service_origin, const QString& menu_origin) {
-  const QJsonObject info{{"version", version}, {"serviceOrigin", service_origin}, {"menuOrigin", menu_origin}};
+QByteArray bootstrap_script(const QString& version, const QString& service_origin,
+                            const QString& menu_origin) {
+  const QJsonObject info{
+      {"version", version}, {"serviceOrigin", service_origin}, {"menuOrigin", menu_origin}};
   const QByteArray info_json = QJsonDocument(info).toJson(QJsonDocument::Compact);
   return R"JS((function () {
   "use strict";
-  var info = )JS" + info_json + R"JS(;
+  var info = )JS" +
+         info_json + R"JS(;
   var pending = {};
   var nextCall = 0;
   var channel = new Promise(function (resolve) {

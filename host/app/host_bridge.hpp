@@ -23,8 +23,8 @@ namespace quillet::host {
 class HostBridge : public QObject {
   Q_OBJECT
  public:
-  HostBridge(std::optional<Origin> service_origin, QWidget* dialog_parent, std::function<void(QString)> on_ready,
-             QObject* parent = nullptr);
+  HostBridge(std::optional<Origin> service_origin, QWidget* dialog_parent,
+             std::function<void(QString)> on_ready, QObject* parent = nullptr);
 
   Q_INVOKABLE void http(const QString& call, const QVariantMap& request);
   Q_INVOKABLE QVariant abort(const QString& id);
@@ -45,6 +45,7 @@ class HostBridge : public QObject {
 };
 
 // The script served as /__host/bootstrap.js: defines window.__QUILLET_HOST__.
-QByteArray bootstrap_script(const QString& version, const QString& service_origin, const QString& menu_origin);
+QByteArray bootstrap_script(const QString& version, const QString& service_origin,
+                            const QString& menu_origin);
 
 }  // namespace quillet::host

@@ -7,8 +7,8 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -78,7 +78,8 @@ int main(int argc, char** argv) {
   quit_on_termination_signals();
 
   const AssetTable assets = embedded_assets();
-  if (!resolve_asset(assets, "/index.html")) return fail("the embedded interface has no index.html");
+  if (!resolve_asset(assets, "/index.html"))
+    return fail("the embedded interface has no index.html");
 
   // A persistent profile: the signed-in session and preferences survive restarts.
   auto profile = std::make_unique<QWebEngineProfile>("quillet");
@@ -100,36 +101,51 @@ int main(int argc, char** argv) {
   Automation automation(window.get(), window->page(), QString::fromStdString(cl.screenshot_path),
                         [&] {
                           QStringList s;
-                          for (auto& script : cl.eval_after_ready) s << QString::fromStdString(script);
+                          for (auto& script : cl.eval_after_ready)
+                            s << QString::fromStdString(script);
                           return s;
                         }());
   window->page()->set_console_echo(automation.active());
-  auto* bridge = new HostBridge(settings.service_origin.empty() ? std::nullopt : parse_origin(settings.service_origin),
-                                window.get(), [&automation](const QString& route) { automation.on_ready(route); },
-                                window.get());
+  auto* bridge = new HostBridge(
+      settings.service_origin.empty() ? std::nullopt : parse_origin(settings.service_origin),
+      window.get(), [&automation](const QString& route) { automation.on_ready(route); },
+      window.get());
   auto* channel = new QWebChannel(window->page());
   channel->registerObject("host", bridge);
   window->page()->setWebChannel(channel);
-  QObject::connect(window->page(), &QWebEnginePage::loadFinished, &automation, &Automation::on_load_finished);
+  QObject::connect(window->page(), &QWebEnginePage::loadFinished, &automation,
+                   &Automation::on_load_finished);
   bool restart = false;
   UpdateRunner updater(settings, executable, window.get(), [&restart] {
     restart = true;
     QCoreApplication::quit();
   });
 
-  install_menu_bar(window.get(), with_reload_item(standard_menu_bar()), [&window](const QString& id) {
-    if (id == kReloadItemId) window->page()->runJavaScript("location.reload()");
-    else if (id == "quit") QCoreApplication::quit();
-    else if (id == "close-window") window->close();
-    else if (id == "undo") window->page()->triggerAction(QWebEnginePage::Undo);
-    else if (id == "redo") window->page()->triggerAction(QWebEnginePage::Redo);
-    else if (id == "cut") window->page()->triggerAction(QWebEnginePage::Cut);
-    else if (id == "copy") window->page()->triggerAction(QWebEnginePage::Copy);
-    else if (id == "paste") window->page()->triggerAction(QWebEnginePage::Paste);
-    else if (id == "select-all") window->page()->triggerAction(QWebEnginePage::SelectAll);
-    else if (id == "fullscreen") window->isFullScreen() ? window->showNormal() : window->showFullScreen();
-    else if (id == "minimize") window->showMinimized();
-  });
+  install_menu_bar(window.get(), with_reload_item(standard_menu_bar()),
+                   [&window](const QString& id) {
+                     if (id == kReloadItemId)
+                       window->page()->runJavaScript("location.reload()");
+                     else if (id == "quit")
+                       QCoreApplication::quit();
+                     else if (id == "close-window")
+                       window->close();
+                     else if (id == "undo")
+                       window->page()->triggerAction(QWebEnginePage::Undo);
+                     else if (id == "redo")
+                       window->page()->triggerAction(QWebEnginePage::Redo);
+                     else if (id == "cut")
+                       window->page()->triggerAction(QWebEnginePage::Cut);
+                     else if (id == "copy")
+                       window->page()->triggerAction(QWebEnginePage::Copy);
+                     else if (id == "paste")
+                       window->page()->triggerAction(QWebEnginePage::Paste);
+                     else if (id == "select-all")
+                       window->page()->triggerAction(QWebEnginePage::SelectAll);
+                     else if (id == "fullscreen")
+                       window->isFullScreen() ? window->showNormal() : window->showFullScreen();
+                     else if (id == "minimize")
+                       window->showMinimized();
+                   });
   window->centre_on_screen();
   window->page()->load(QUrl(QString("%1://%2/index.html").arg(kScheme, kAppHost)));
   window->show();
@@ -142,7 +158,8 @@ int main(int argc, char** argv) {
   profile.reset();
   if (restart && !executable.empty()) {
     ::execv(executable.c_str(), argv);
-    return fail("could not restart into the installed update: " + std::string(std::strerror(errno)));
+    return fail("could not restart into the installed update: " +
+                std::string(std::strerror(errno)));
   }
   return status;
 }

@@ -3,23 +3,25 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMenuBar>
-#include <QTimer>
-#include <cstdio>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
+#include <cstdio>
 
 #include "scheme_handler.hpp"
 
 namespace quillet::host {
 
-GuardedPage::GuardedPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
-  connect(this, &QWebEnginePage::featurePermissionRequested, this, [this](const QUrl& origin, Feature feature) {
-    setFeaturePermission(origin, feature, PermissionDeniedByUser);
-  });
+GuardedPage::GuardedPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {
+  connect(this, &QWebEnginePage::featurePermissionRequested, this,
+          [this](const QUrl& origin, Feature feature) {
+            setFeaturePermission(origin, feature, PermissionDeniedByUser);
+          });
 }
 
 bool GuardedPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool is_main_frame) {
@@ -41,19 +43,24 @@ bool GuardedPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool 
 void GuardedPage::reload_uncached(const QUrl& url) {
   reloading_uncached_ = true;
   if (url == this->url()) return triggerAction(ReloadAndBypassCache);
-  const QString target = QString::fromUtf8(QJsonDocument(QJsonArray{url.toString()}).toJson(QJsonDocument::Compact));
+  const QString target =
+      QString::fromUtf8(QJsonDocument(QJsonArray{url.toString()}).toJson(QJsonDocument::Compact));
   runJavaScript("history.replaceState(null, '', " + target + "[0])",
                 [this](const QVariant&) { triggerAction(ReloadAndBypassCache); });
 }
 
-QWebEnginePage* GuardedPage::createWindow(WebWindowType) { return nullptr; }
-
-void GuardedPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int line,
-                                           const QString& source) {
-  if (console_echo_) std::fprintf(stderr, "console: %s (%s:%d)\n", qPrintable(message), qPrintable(source), line);
+QWebEnginePage* GuardedPage::createWindow(WebWindowType) {
+  return nullptr;
 }
 
-MainWindow::MainWindow(QWebEngineProfile* profile) : page_(nullptr), view_(new QWebEngineView(this)) {
+void GuardedPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message,
+                                           int line, const QString& source) {
+  if (console_echo_)
+    std::fprintf(stderr, "console: %s (%s:%d)\n", qPrintable(message), qPrintable(source), line);
+}
+
+MainWindow::MainWindow(QWebEngineProfile* profile)
+    : page_(nullptr), view_(new QWebEngineView(this)) {
   setObjectName("main");
   setWindowTitle("Quillet");
   page_ = new GuardedPage(profile, view_);
@@ -85,8 +92,9 @@ void MainWindow::print_page() {
     printer_.reset();
     return;
   }
-  connect(view_, &QWebEngineView::printFinished, this, [this](bool) { printer_.reset(); },
-          Qt::SingleShotConnection);
+  connect(
+      view_, &QWebEngineView::printFinished, this, [this](bool) { printer_.reset(); },
+      Qt::SingleShotConnection);
   view_->print(printer_.get());
 }
 

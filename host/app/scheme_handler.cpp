@@ -33,7 +33,8 @@ void register_app_scheme() {
   QWebEngineUrlScheme::registerScheme(scheme);
 }
 
-SchemeHandler::SchemeHandler(AssetTable assets, QByteArray policy, QByteArray bootstrap_js, QObject* parent)
+SchemeHandler::SchemeHandler(AssetTable assets, QByteArray policy, QByteArray bootstrap_js,
+                             QObject* parent)
     : QWebEngineUrlSchemeHandler(parent),
       assets_(assets),
       policy_(std::move(policy)),
@@ -49,8 +50,10 @@ void SchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     return;
   }
   const std::string path = url.path().toStdString();
-  if (path == kQWebChannelScriptPath) return reply(job, "text/javascript;charset=utf-8", qwebchannel_js_);
-  if (path == kBootstrapScriptPath) return reply(job, "text/javascript;charset=utf-8", bootstrap_js_);
+  if (path == kQWebChannelScriptPath)
+    return reply(job, "text/javascript;charset=utf-8", qwebchannel_js_);
+  if (path == kBootstrapScriptPath)
+    return reply(job, "text/javascript;charset=utf-8", bootstrap_js_);
 
   const AssetEntry* entry = resolve_asset(assets_, path);
   if (!entry) {

@@ -14,7 +14,8 @@ inline constexpr char kAppHost[] = "app";
 class SchemeHandler : public QWebEngineUrlSchemeHandler {
   Q_OBJECT
  public:
-  SchemeHandler(AssetTable assets, QByteArray policy, QByteArray bootstrap_js, QObject* parent = nullptr);
+  SchemeHandler(AssetTable assets, QByteArray policy, QByteArray bootstrap_js,
+                QObject* parent = nullptr);
   void requestStarted(QWebEngineUrlRequestJob* job) override;
 
  private:

@@ -13,8 +13,9 @@ Q_LOGGING_CATEGORY(app_lib, "app_lib")
 
 namespace quillet::host {
 
-UpdateRunner::UpdateRunner(HostSettings settings, std::string executable_path, QWidget* dialog_parent,
-                           std::function<void()> request_restart, QObject* parent)
+UpdateRunner::UpdateRunner(HostSettings settings, std::string executable_path,
+                           QWidget* dialog_parent, std::function<void()> request_restart,
+                           QObject* parent)
     : QObject(parent),
       settings_(std::move(settings)),
       executable_path_(std::move(executable_path)),
@@ -37,9 +38,16 @@ void UpdateRunner::start() {
     env.platform = std::string(current_platform());
     env.fetcher = &fetcher;
     env.installer = executable_path_.empty() ? nullptr : &installer;
-    env.log_warning = [](const std::string& line) { qCWarning(app_lib).noquote() << QString::fromStdString(line); };
-    env.ask_restart = [this, stop](const std::string& version) { return ask_restart(version, stop); };
-    env.restart = [this] { QMetaObject::invokeMethod(this, [this] { request_restart_(); }, Qt::QueuedConnection); };
+    env.log_warning = [](const std::string& line) {
+      qCWarning(app_lib).noquote() << QString::fromStdString(line);
+    };
+    env.ask_restart = [this, stop](const std::string& version) {
+      return ask_restart(version, stop);
+    };
+    env.restart = [this] {
+      QMetaObject::invokeMethod(
+          this, [this] { request_restart_(); }, Qt::QueuedConnection);
+    };
     run_update_task(env, std::chrono::seconds(5), stop);
   });
 }
@@ -54,12 +62,14 @@ bool UpdateRunner::ask_restart(const std::string& version, std::stop_token stop)
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);  // the window stays usable meanwhile
         box->setWindowTitle("Update bereit");
-        box->setText(QString("Version %1 wurde installiert. Quillet Desktop jetzt neu starten?").arg(text));
+        box->setText(
+            QString("Version %1 wurde installiert. Quillet Desktop jetzt neu starten?").arg(text));
         QPushButton* restart = box->addButton("Neu starten", QMessageBox::AcceptRole);
         box->addButton("Später", QMessageBox::RejectRole);
         box->setDefaultButton(restart);
-        connect(box, &QMessageBox::finished, box,
-                [box, restart, answer](int) { answer->set_value(box->clickedButton() == restart); });
+        connect(box, &QMessageBox::finished, box, [box, restart, answer](int) {
+          answer->set_value(box->clickedButton() == restart);
+        });
         box->show();
       },
       Qt::QueuedConnection);

@@ -18,15 +18,18 @@ struct FetchError {
 class HttpFetcher {
  public:
   virtual ~HttpFetcher() = default;
-  virtual std::variant<HttpResponse, FetchError> get(const std::string& url, const std::string& accept) = 0;
+  virtual std::variant<HttpResponse, FetchError> get(const std::string& url,
+                                                     const std::string& accept) = 0;
 };
 
 // libcurl with TLS; follows redirects over http(s) only; `cancelled` is
 // polled during transfers so that quitting the program ends a download.
 class CurlFetcher : public HttpFetcher {
  public:
-  CurlFetcher(std::string user_agent, std::size_t max_body_bytes, std::function<bool()> cancelled = {});
-  std::variant<HttpResponse, FetchError> get(const std::string& url, const std::string& accept) override;
+  CurlFetcher(std::string user_agent, std::size_t max_body_bytes,
+              std::function<bool()> cancelled = {});
+  std::variant<HttpResponse, FetchError> get(const std::string& url,
+                                             const std::string& accept) override;
 
  private:
   std::string user_agent_;

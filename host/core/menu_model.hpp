@@ -8,7 +8,7 @@ namespace quillet::host {
 struct MenuItem {
   enum class Kind { Action, Separator, Submenu };
   Kind kind = Kind::Action;
-  std::string id;           // what the menu event handler receives
+  std::string id;  // what the menu event handler receives
   std::string text;
   std::string accelerator;  // e.g. "CmdOrCtrl+R"
   std::vector<MenuItem> children;

@@ -24,7 +24,8 @@ std::variant<MinisignPublicKey, VerifyError> parse_minisign_public_key(std::stri
 // Checks a minisign signature file (legacy "Ed" or pre-hashed "ED" with
 // BLAKE2b-512) over `data`, including the signature of its trusted comment.
 // The file may be given as its text or as the Base64 of its text.
-std::variant<std::monostate, VerifyError> verify_minisign(std::string_view data, std::string_view signature_file,
+std::variant<std::monostate, VerifyError> verify_minisign(std::string_view data,
+                                                          std::string_view signature_file,
                                                           const MinisignPublicKey& key);
 
 }  // namespace quillet::host

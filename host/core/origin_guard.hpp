@@ -7,9 +7,9 @@ namespace quillet::host {
 
 // A configured origin: scheme://host[:port], optionally with a base path.
 struct Origin {
-  std::string scheme;  // "http" or "https", lower case
-  std::string host;    // lower case
-  int port = 0;        // explicit or the scheme's default
+  std::string scheme;     // "http" or "https", lower case
+  std::string host;       // lower case
+  int port = 0;           // explicit or the scheme's default
   std::string base_path;  // "" or "/prefix" without a trailing slash
 
   // "scheme://host[:port][/base]" with the default port left out.

@@ -24,6 +24,7 @@ struct ManifestError {
 // The platform key of this build, e.g. "linux-x86_64".
 std::string_view current_platform();
 
-std::variant<UpdateOffer, ManifestError> parse_update_manifest(std::string_view json, std::string_view platform);
+std::variant<UpdateOffer, ManifestError> parse_update_manifest(std::string_view json,
+                                                               std::string_view platform);
 
 }  // namespace quillet::host

@@ -39,6 +39,7 @@ enum class UpdateOutcome {
 UpdateOutcome check_for_update(const UpdateEnvironment& env);
 
 // Waits `delay` (cut short when stop is requested), then runs one pass.
-void run_update_task(const UpdateEnvironment& env, std::chrono::milliseconds delay, std::stop_token stop);
+void run_update_task(const UpdateEnvironment& env, std::chrono::milliseconds delay,
+                     std::stop_token stop);
 
 }  // namespace quillet::host

@@ -1,7 +1,8 @@
+#include "asset_table.hpp"
+
 #include <gtest/gtest.h>
 
 #include "asset_pack.hpp"
-#include "asset_table.hpp"
 #include "content_type.hpp"
 
 using namespace quillet::host;

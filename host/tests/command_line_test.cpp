@@ -1,13 +1,13 @@
-#include <gtest/gtest.h>
-
 #include "command_line.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace quillet::host;
 
 TEST(CommandLine, ReadsSettingsAndAutomationFlags) {
-  auto cl = parse_command_line({"--service-origin", "http://127.0.0.1:8780", "--screenshot=/tmp/a.png",
-                                "--eval-after-ready", "return 1", "--eval-after-ready", "return 2",
-                                "--update-pubkey", "KEY"});
+  auto cl = parse_command_line({"--service-origin", "http://127.0.0.1:8780",
+                                "--screenshot=/tmp/a.png", "--eval-after-ready", "return 1",
+                                "--eval-after-ready", "return 2", "--update-pubkey", "KEY"});
   EXPECT_EQ(cl.settings.service_origin, "http://127.0.0.1:8780");
   EXPECT_EQ(cl.settings.update_pubkey, "KEY");
   EXPECT_FALSE(cl.settings.menu_origin);

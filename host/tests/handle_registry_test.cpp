@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "handle_registry.hpp"
+
+#include <gtest/gtest.h>
 
 using quillet::host::HandleRegistry;
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "menu_model.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace quillet::host;
 using M = MenuItem;
@@ -11,7 +11,8 @@ std::string outline(const MenuBar& bar) {
   std::string s;
   for (auto& top : bar) {
     s += top.text + "[";
-    for (auto& c : top.children) s += (c.kind == M::Kind::Separator ? std::string("-") : c.id) + ",";
+    for (auto& c : top.children)
+      s += (c.kind == M::Kind::Separator ? std::string("-") : c.id) + ",";
     s += "] ";
   }
   return s;
@@ -25,8 +26,8 @@ TEST(WithReloadItem, AppendsToTheFirstViewMenuOrAddsOne) {
   };
   const Case cases[] = {
       {"with View",
-       {M::submenu("File", {M::action("quit", "Quit")}), M::submenu("View", {M::action("fullscreen", "Full")}),
-        M::submenu("Window", {})},
+       {M::submenu("File", {M::action("quit", "Quit")}),
+        M::submenu("View", {M::action("fullscreen", "Full")}), M::submenu("Window", {})},
        "File[quit,] View[fullscreen,-,reload,] Window[] "},
       {"two View menus: only the first",
        {M::submenu("View", {}), M::submenu("View", {M::action("x", "X")})},

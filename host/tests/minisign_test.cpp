@@ -1,9 +1,10 @@
+#include "minisign.hpp"
+
 #include <gtest/gtest.h>
 
 #include <variant>
 
 #include "base64.hpp"
-#include "minisign.hpp"
 #include "support/minisign_fixture.hpp"
 
 using namespace quillet::host;
@@ -18,12 +19,16 @@ MinisignPublicKey key_of(const std::string& setting) {
   return std::get<MinisignPublicKey>(parsed);
 }
 
-std::string verify_error(const std::string& data, const std::string& sig, const MinisignPublicKey& key) {
+std::string verify_error(const std::string& data, const std::string& sig,
+                         const MinisignPublicKey& key) {
   auto r = verify_minisign(data, sig, key);
   return std::holds_alternative<std::monostate>(r) ? "" : std::get<VerifyError>(r).message;
 }
 
-const std::string kArchive = std::string("\x7f" "ELF new quillet-desktop build\0\1\2", 33);
+const std::string kArchive = std::string(
+    "\x7f"
+    "ELF new quillet-desktop build\0\1\2",
+    33);
 
 TEST(Minisign, TheKeySettingIsTheBase64OfThePublicKeyFile) {
   auto key = TestSigningKey::generate();
@@ -41,7 +46,8 @@ TEST(Minisign, AcceptsGoodSignaturesInBothForms) {
   for (bool prehashed : {false, true}) {
     auto sig = key.sign(kArchive, prehashed);
     EXPECT_EQ(verify_error(kArchive, sig, key_of(key.public_key_setting)), "") << prehashed;
-    EXPECT_EQ(verify_error(kArchive, base64_encode(sig), key_of(key.public_key_setting)), "") << "as Base64";
+    EXPECT_EQ(verify_error(kArchive, base64_encode(sig), key_of(key.public_key_setting)), "")
+        << "as Base64";
   }
 }
 
@@ -57,17 +63,20 @@ TEST(Minisign, RefusesTamperingWrongKeysAndMalformedSignatures) {
   EXPECT_EQ(verify_error(tampered, sig, k), "the signature does not match the archive");
   EXPECT_EQ(verify_error(tampered, legacy, k), "the signature does not match the archive");
   EXPECT_EQ(verify_error(kArchive + "x", sig, k), "the signature does not match the archive");
-  EXPECT_EQ(verify_error(kArchive, sig, key_of(other.public_key_setting)), "the signature was made with a different key");
+  EXPECT_EQ(verify_error(kArchive, sig, key_of(other.public_key_setting)),
+            "the signature was made with a different key");
 
   // Same key id, different key: the id alone must not be trusted.
   auto impostor = other;
   impostor.key_id = key.key_id;
-  EXPECT_EQ(verify_error(kArchive, impostor.sign(kArchive, true), k), "the signature does not match the archive");
+  EXPECT_EQ(verify_error(kArchive, impostor.sign(kArchive, true), k),
+            "the signature does not match the archive");
 
   auto lines_replaced = [&](int index, const std::string& text) {
     std::vector<std::string> lines;
     std::string s = sig;
-    for (size_t pos; (pos = s.find('\n')) != std::string::npos; s.erase(0, pos + 1)) lines.push_back(s.substr(0, pos));
+    for (size_t pos; (pos = s.find('\n')) != std::string::npos; s.erase(0, pos + 1))
+      lines.push_back(s.substr(0, pos));
     lines[index] = text;
     std::string out;
     for (auto& l : lines) out += l + "\n";
@@ -78,7 +87,8 @@ TEST(Minisign, RefusesTamperingWrongKeysAndMalformedSignatures) {
   for (const std::string& malformed :
        {std::string(), std::string("garbage"), lines_replaced(1, "AAAA"), lines_replaced(3, "!!"),
         lines_replaced(2, "comment without the marker"), sig.substr(0, sig.size() / 2)})
-    EXPECT_EQ(verify_error(kArchive, malformed, k), "the signature is not a minisign signature") << malformed;
+    EXPECT_EQ(verify_error(kArchive, malformed, k), "the signature is not a minisign signature")
+        << malformed;
 }
 
 TEST(Minisign, AcceptsSignaturesMadeByTheMinisignProgram) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "origin_guard.hpp"
+
+#include <gtest/gtest.h>
 
 using namespace quillet::host;
 
@@ -22,8 +22,9 @@ TEST(ParseOrigin, AcceptsHttpOriginsInCanonicalForm) {
     ASSERT_TRUE(o) << c.text;
     EXPECT_EQ(o->to_string(), c.canonical);
   }
-  for (const char* bad : {"", "127.0.0.1:8780", "ftp://x", "http://user@x", "http://x:0", "http://x:99999",
-                          "http://x?q", "http://x/#f", "http:// x", "http://x/../y", "javascript://x"})
+  for (const char* bad :
+       {"", "127.0.0.1:8780", "ftp://x", "http://user@x", "http://x:0", "http://x:99999",
+        "http://x?q", "http://x/#f", "http:// x", "http://x/../y", "javascript://x"})
     EXPECT_FALSE(parse_origin(bad)) << bad;
 }
 

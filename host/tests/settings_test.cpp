@@ -1,11 +1,11 @@
+#include "settings.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
-
-#include "settings.hpp"
 
 using namespace quillet::host;
 namespace fs = std::filesystem;
@@ -36,7 +36,8 @@ class SettingsFile : public ::testing::Test {
 };
 
 TEST_F(SettingsFile, DefaultsAreEmptySoNothingIsContacted) {
-  auto s = merge_settings(read_settings_file((dir_ / "absent.json").string()), read_settings_env(env_of({})), {});
+  auto s = merge_settings(read_settings_file((dir_ / "absent.json").string()),
+                          read_settings_env(env_of({})), {});
   EXPECT_EQ(s.service_origin, "");
   EXPECT_EQ(s.menu_origin, "");
   EXPECT_EQ(s.update_endpoint, "");
@@ -47,8 +48,8 @@ TEST_F(SettingsFile, FlagsBeatEnvironmentBeatsFile) {
   auto file = read_settings_file(write(R"({"service_origin": "https://file.example",
       "menu_origin": "https://menu.example", "update_endpoint": "https://up.example/latest.json",
       "update_pubkey": "FILEKEY"})"));
-  auto env = read_settings_env(env_of({{"QUILLET_SERVICE_ORIGIN", "https://env.example"},
-                                       {"QUILLET_UPDATE_PUBKEY", "ENVKEY"}}));
+  auto env = read_settings_env(env_of(
+      {{"QUILLET_SERVICE_ORIGIN", "https://env.example"}, {"QUILLET_UPDATE_PUBKEY", "ENVKEY"}}));
   PartialSettings flags;
   flags.service_origin = "http://127.0.0.1:8780/";
   auto s = merge_settings(file, env, flags);
@@ -77,7 +78,8 @@ TEST_F(SettingsFile, BadValuesFailWithAMessageNamingThem) {
 TEST(SettingsPath, UsesTheUsersConfigDirectory) {
   EXPECT_EQ(default_settings_path(env_of({{"XDG_CONFIG_HOME", "/cfg"}, {"HOME", "/home/o"}})),
             "/cfg/quillet-desktop/settings.json");
-  EXPECT_EQ(default_settings_path(env_of({{"HOME", "/home/o"}})), "/home/o/.config/quillet-desktop/settings.json");
+  EXPECT_EQ(default_settings_path(env_of({{"HOME", "/home/o"}})),
+            "/home/o/.config/quillet-desktop/settings.json");
 }
 
 }  // namespace

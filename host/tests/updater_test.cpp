@@ -1,3 +1,5 @@
+#include "updater.hpp"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,7 +11,6 @@
 #include "http_fetcher.hpp"
 #include "support/loopback_server.hpp"
 #include "support/minisign_fixture.hpp"
-#include "updater.hpp"
 
 using namespace quillet::host;
 using quillet::host::testing::LoopbackServer;
@@ -18,12 +19,19 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kOldExe = std::string("\x7f" "ELF running 1.0.10", 19);
-const std::string kNewExe = std::string("\x7f" "ELF release 1.0.11", 19);
+const std::string kOldExe = std::string(
+    "\x7f"
+    "ELF running 1.0.10",
+    19);
+const std::string kNewExe = std::string(
+    "\x7f"
+    "ELF release 1.0.11",
+    19);
 
-std::string manifest(const std::string& version, const std::string& url, const std::string& signature) {
-  return R"({"version":")" + version + R"(","notes":"","platforms":{"linux-x86_64":{"url":")" + url +
-         R"(","signature":")" + signature + "\"}}}";
+std::string manifest(const std::string& version, const std::string& url,
+                     const std::string& signature) {
+  return R"({"version":")" + version + R"(","notes":"","platforms":{"linux-x86_64":{"url":")" +
+         url + R"(","signature":")" + signature + "\"}}}";
 }
 
 std::string read(const fs::path& p) {
@@ -49,7 +57,8 @@ class UpdateSequence : public ::testing::Test {
   void serve(const std::string& version, const std::string& signature, int archive_status = 200) {
     server_ = std::make_unique<LoopbackServer>(std::map<std::string, LoopbackServer::Route>{});
     std::string archive_path = "/downloads/quillet-desktop-" + version;
-    server_->set_route("/downloads/latest.json", {200, manifest(version, server_->url(archive_path), signature)});
+    server_->set_route("/downloads/latest.json",
+                       {200, manifest(version, server_->url(archive_path), signature)});
     server_->set_route(archive_path, {archive_status, kNewExe});
   }
 
@@ -92,8 +101,9 @@ TEST_F(UpdateSequence, AnEndpointWithoutAUsableKeyMakesTheUpdaterUnavailable) {
   serve("1.0.11", base64_encode(key_.sign(kNewExe, true)));
   EXPECT_EQ(run(endpoint(), ""), UpdateOutcome::Unavailable);
   EXPECT_EQ(run(endpoint(), "bm90IGEga2V5"), UpdateOutcome::Unavailable);
-  EXPECT_EQ(log_, (std::vector<std::string>{"updater unavailable: no update public key configured",
-                                            "updater unavailable: the update public key is not a minisign public key"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{
+                      "updater unavailable: no update public key configured",
+                      "updater unavailable: the update public key is not a minisign public key"}));
   EXPECT_TRUE(server_->requests().empty());
 }
 
@@ -144,8 +154,9 @@ TEST_F(UpdateSequence, ABadSignatureInstallsNothingAndShowsNoDialog) {
   auto forged = key_.sign(kOldExe, true);  // right key, other file
   serve("1.0.11", base64_encode(forged));
   EXPECT_EQ(run(endpoint(), key_.public_key_setting), UpdateOutcome::InstallFailed);
-  EXPECT_EQ(log_, (std::vector<std::string>{"update install failed: the signature was made with a different key",
-                                            "update install failed: the signature does not match the archive"}));
+  EXPECT_EQ(log_, (std::vector<std::string>{
+                      "update install failed: the signature was made with a different key",
+                      "update install failed: the signature does not match the archive"}));
   EXPECT_TRUE(dialog_versions_.empty());
   EXPECT_EQ(read(exe_), kOldExe);
   EXPECT_FALSE(fs::exists(exe_.string() + ".new"));
@@ -154,7 +165,8 @@ TEST_F(UpdateSequence, ABadSignatureInstallsNothingAndShowsNoDialog) {
 TEST_F(UpdateSequence, AMissingArchiveReportsItsStatus) {
   serve("1.0.11", base64_encode(key_.sign(kNewExe, true)), 404);
   EXPECT_EQ(run(endpoint(), key_.public_key_setting), UpdateOutcome::InstallFailed);
-  EXPECT_EQ(log_, std::vector<std::string>{"update install failed: Download request failed with status: 404"});
+  EXPECT_EQ(log_, std::vector<std::string>{
+                      "update install failed: Download request failed with status: 404"});
   EXPECT_EQ(read(exe_), kOldExe);
 }
 
@@ -165,8 +177,10 @@ TEST_F(UpdateSequence, ServerDownOrBrokenManifestIsACheckFailure) {
     dead_endpoint = gone.url("/downloads/latest.json");
   }
   EXPECT_EQ(run(dead_endpoint, key_.public_key_setting), UpdateOutcome::CheckFailed);
-  server_ = std::make_unique<LoopbackServer>(std::map<std::string, LoopbackServer::Route>{
-      {"/500", {500, "oops"}}, {"/junk", {200, "<html>"}}, {"/nover", {200, R"({"version":"soon"})"}}});
+  server_ = std::make_unique<LoopbackServer>(
+      std::map<std::string, LoopbackServer::Route>{{"/500", {500, "oops"}},
+                                                   {"/junk", {200, "<html>"}},
+                                                   {"/nover", {200, R"({"version":"soon"})"}}});
   EXPECT_EQ(run(server_->url("/500"), key_.public_key_setting), UpdateOutcome::CheckFailed);
   EXPECT_EQ(run(server_->url("/junk"), key_.public_key_setting), UpdateOutcome::CheckFailed);
   EXPECT_EQ(run(server_->url("/nover"), key_.public_key_setting), UpdateOutcome::CheckFailed);
@@ -175,7 +189,8 @@ TEST_F(UpdateSequence, ServerDownOrBrokenManifestIsACheckFailure) {
   EXPECT_NE(log_[0].find("onnect"), std::string::npos) << log_[0];
   EXPECT_EQ(log_[1], "update check failed: manifest request failed with status: 500");
   EXPECT_EQ(log_[2], "update check failed: the update manifest is not a JSON object");
-  EXPECT_EQ(log_[3], "update check failed: the update manifest names an unreadable version \"soon\"");
+  EXPECT_EQ(log_[3],
+            "update check failed: the update manifest names an unreadable version \"soon\"");
   EXPECT_TRUE(dialog_versions_.empty());
 }
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "version.hpp"
+
+#include <gtest/gtest.h>
 
 using quillet::host::compare_versions;
 
@@ -10,10 +10,17 @@ TEST(CompareVersions, OrdersNumericallyAndPutsPreReleasesFirst) {
     int expected;
   };
   const Case cases[] = {
-      {"1.0.10", "1.0.9", 1},        {"1.0.9", "1.0.10", -1},       {"1.0.10", "1.0.10", 0},
-      {"2.0.0", "1.99.99", 1},       {"1.1", "1.1.0", 0},           {"v1.0.11", "1.0.10", 1},
-      {"1.0.11-beta.1", "1.0.11", -1}, {"1.0.11-beta.1", "1.0.10", 1}, {"1.0.11-beta.2", "1.0.11-beta.10", -1},
-      {"1.0.11-alpha", "1.0.11-beta", -1}, {"1.0.10+build.7", "1.0.10", 0},
+      {"1.0.10", "1.0.9", 1},
+      {"1.0.9", "1.0.10", -1},
+      {"1.0.10", "1.0.10", 0},
+      {"2.0.0", "1.99.99", 1},
+      {"1.1", "1.1.0", 0},
+      {"v1.0.11", "1.0.10", 1},
+      {"1.0.11-beta.1", "1.0.11", -1},
+      {"1.0.11-beta.1", "1.0.10", 1},
+      {"1.0.11-beta.2", "1.0.11-beta.10", -1},
+      {"1.0.11-alpha", "1.0.11-beta", -1},
+      {"1.0.10+build.7", "1.0.10", 0},
   };
   for (auto& c : cases) EXPECT_EQ(compare_versions(c.a, c.b), c.expected) << c.a << " vs " << c.b;
 }

@@ -32,10 +32,12 @@ const char* kNoticeCss =
     "body{font-family:sans-serif;background:#F8F7FF;color:#1d1b29;display:flex;align-items:center;"
     "justify-content:center;height:100vh;margin:0}main{max-width:36rem}h1{color:#E8736C}";
 const char* kNoticeJs =
-    "window.__QUILLET_HOST__&&window.__QUILLET_HOST__.bridge.then(function(h){h.ready(location.pathname);});"
+    "window.__QUILLET_HOST__&&window.__QUILLET_HOST__.bridge.then(function(h){h.ready(location."
+    "pathname);});"
     "document.documentElement.dataset.ready='true';";
 const char* kNoticePolicy =
-    "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self' data:; connect-src 'self' "
+    "default-src 'self'; script-src 'self'; style-src 'self'; img-src 'self' data:; connect-src "
+    "'self' "
     "%SERVICE_ORIGIN%; object-src 'none'";
 
 std::string read_file(const fs::path& p) {
@@ -61,8 +63,10 @@ void write_if_changed(const fs::path& p, const std::string& content) {
 std::string c_literal(const std::string& s) {
   std::string out = "\"";
   for (unsigned char c : s) {
-    if (c == '"' || c == '\\') out += '\\', out += static_cast<char>(c);
-    else if (c >= 0x20 && c < 0x7f && c != '?') out += static_cast<char>(c);
+    if (c == '"' || c == '\\')
+      out += '\\', out += static_cast<char>(c);
+    else if (c >= 0x20 && c < 0x7f && c != '?')
+      out += static_cast<char>(c);
     else {
       char buf[8];
       std::snprintf(buf, sizeof buf, "\\%03o", c);
@@ -105,7 +109,8 @@ int main(int argc, char** argv) try {
   std::string policy;
   if (fs::exists(dist / "index.html")) {
     if (!fs::exists(dist / kPolicyFile))
-      throw std::runtime_error((dist / kPolicyFile).string() + " is missing: the interface build must write it");
+      throw std::runtime_error((dist / kPolicyFile).string() +
+                               " is missing: the interface build must write it");
     policy = read_file(dist / kPolicyFile);
     for (auto& entry : fs::recursive_directory_iterator(dist)) {
       if (!entry.is_regular_file()) continue;
@@ -114,7 +119,8 @@ int main(int argc, char** argv) try {
       files.push_back({"/" + rel, read_file(entry.path())});
     }
   } else {
-    std::cerr << "embed-assets: " << dist.string() << " has no interface build; embedding a notice page\n";
+    std::cerr << "embed-assets: " << dist.string()
+              << " has no interface build; embedding a notice page\n";
     policy = kNoticePolicy;
     files = {{"/index.html", kNoticeHtml}, {"/notice.css", kNoticeCss}, {"/notice.js", kNoticeJs}};
   }
@@ -123,7 +129,8 @@ int main(int argc, char** argv) try {
   const fs::path stamp = out_dir / "assets.stamp", blob = out_dir / "assets.bin";
   const fs::path index = out_dir / "assets_index.cpp", asm_file = out_dir / "assets_blob.S";
   std::string digest = digest_of(files, policy);
-  if (fs::exists(stamp) && fs::exists(blob) && fs::exists(index) && fs::exists(asm_file) && read_file(stamp) == digest)
+  if (fs::exists(stamp) && fs::exists(blob) && fs::exists(index) && fs::exists(asm_file) &&
+      read_file(stamp) == digest)
     return 0;
 
   auto packed = quillet::host::pack_assets(std::move(files));
@@ -137,12 +144,14 @@ int main(int argc, char** argv) try {
       << "namespace quillet::host {\nnamespace {\n"
       << "constexpr AssetEntry kEntries[] = {\n";
   for (auto& e : packed.entries)
-    cpp << "    {" << c_literal(e.path) << ", " << e.offset << "u, " << e.size << "u, " << e.raw_size << "u},\n";
+    cpp << "    {" << c_literal(e.path) << ", " << e.offset << "u, " << e.size << "u, "
+        << e.raw_size << "u},\n";
   cpp << "};\n"
       << "constexpr std::string_view kPolicy = " << c_literal(policy) << ";\n"
       << "}  // namespace\n\n"
       << "AssetTable embedded_assets() {\n"
-      << "  return {kEntries, {quillet_assets_blob, static_cast<std::size_t>(quillet_assets_blob_end - "
+      << "  return {kEntries, {quillet_assets_blob, "
+         "static_cast<std::size_t>(quillet_assets_blob_end - "
          "quillet_assets_blob)}, kPolicy};\n"
       << "}\n\n"
       << "std::size_t embedded_asset_count() { return " << packed.entries.size() << "; }\n"
@@ -159,7 +168,8 @@ int main(int argc, char** argv) try {
     << "  .section .note.GNU-stack,\"\",@progbits\n";
   write_if_changed(asm_file, s.str());
   write_if_changed(stamp, digest);
-  std::cerr << "embed-assets: " << packed.entries.size() << " files, " << packed.blob.size() << " bytes compressed\n";
+  std::cerr << "embed-assets: " << packed.entries.size() << " files, " << packed.blob.size()
+            << " bytes compressed\n";
   return 0;
 } catch (const std::exception& e) {
   std::cerr << "embed-assets: " << e.what() << "\n";

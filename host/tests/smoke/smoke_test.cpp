@@ -14,7 +14,9 @@
 
 namespace {
 
-QString env(const char* name) { return qEnvironmentVariable(name); }
+QString env(const char* name) {
+  return qEnvironmentVariable(name);
+}
 
 struct HostRun {
   int exit_code = -1;
@@ -42,7 +44,8 @@ double detail_share(const QString& png) {
 
 // The catalogue text of a dotted key, from the interface's sources.
 QString catalogue_text(const QString& locale, const QString& key) {
-  for (const QString& file : {QString("ui/i18n/%1.json").arg(locale), QString("ui/i18n/extra/%1.json").arg(locale)}) {
+  for (const QString& file :
+       {QString("ui/i18n/%1.json").arg(locale), QString("ui/i18n/extra/%1.json").arg(locale)}) {
     QFile f(QDir(env("QUILLET_UI_DIST")).filePath("../../" + file));
     if (!f.open(QIODevice::ReadOnly)) continue;
     QJsonObject obj = QJsonDocument::fromJson(f.readAll()).object();
@@ -60,7 +63,8 @@ class HostSmoke : public ::testing::Test {
     for (const char* var : {"QUILLET_DESKTOP", "QUILLET_SERVICE_BIN", "QUILLET_UI_DIST"})
       ASSERT_FALSE(env(var).isEmpty()) << var << " is not set (run through ctest)";
     ASSERT_TRUE(QFile::exists(env("QUILLET_SERVICE_BIN"))) << "build the venue service first";
-    ASSERT_TRUE(QFile::exists(env("QUILLET_UI_DIST") + "/index.html")) << "build the interface first";
+    ASSERT_TRUE(QFile::exists(env("QUILLET_UI_DIST") + "/index.html"))
+        << "build the interface first";
     ASSERT_TRUE(dir_.isValid());
 
     QProcessEnvironment service_env = QProcessEnvironment::systemEnvironment();
@@ -111,7 +115,8 @@ class HostSmoke : public ::testing::Test {
   }
 
   QString keep_picture(const QString& name) {
-    const QString dir = env("QUILLET_SMOKE_PICTURES").isEmpty() ? dir_.path() : env("QUILLET_SMOKE_PICTURES");
+    const QString dir =
+        env("QUILLET_SMOKE_PICTURES").isEmpty() ? dir_.path() : env("QUILLET_SMOKE_PICTURES");
     return QDir(dir).filePath(name);
   }
 
@@ -155,7 +160,8 @@ TEST_F(HostSmoke, SignInRequestThroughTheBridgeThenEnglishAfterReload) {
   EXPECT_EQ(value.value("status").toInt(), 200);
   EXPECT_TRUE(value.value("token").toBool());
   EXPECT_EQ(value.value("role").toString(), "owner");
-  EXPECT_TRUE(value.value("refused").toString().contains("not allowed")) << value.value("refused").toString().toStdString();
+  EXPECT_TRUE(value.value("refused").toString().contains("not allowed"))
+      << value.value("refused").toString().toStdString();
   EXPECT_EQ(value.value("ready").toString(), "true");
   EXPECT_EQ(value.value("forgedWrite").toString(), "This file was not chosen in the save dialog");
   EXPECT_EQ(value.value("aborted").toString(), "Request aborted");
@@ -164,10 +170,11 @@ TEST_F(HostSmoke, SignInRequestThroughTheBridgeThenEnglishAfterReload) {
 
   // 2. English chosen in the page, reload: the catalogue loads inside the host.
   const QString english_png = keep_picture("host-smoke-english.png");
-  HostRun second = run_host({"--screenshot", english_png, "--eval-after-ready",
-                             "localStorage.setItem('qlt_locale', 'en'); setTimeout(() => location.reload(), 0);",
-                             "--eval-after-ready",
-                             "return { lang: document.documentElement.lang, text: document.body.innerText };"});
+  HostRun second =
+      run_host({"--screenshot", english_png, "--eval-after-ready",
+                "localStorage.setItem('qlt_locale', 'en'); setTimeout(() => location.reload(), 0);",
+                "--eval-after-ready",
+                "return { lang: document.documentElement.lang, text: document.body.innerText };"});
   ASSERT_EQ(second.exit_code, 0) << second.err.toStdString();
   const QJsonObject english = second.eval(2).value("value").toObject();
   const QString english_text = english.value("text").toString();

@@ -18,7 +18,8 @@ LoopbackServer::LoopbackServer(std::map<std::string, Route> routes) : routes_(st
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t len = sizeof addr;
   if (listen_fd_ < 0 || ::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listen_fd_, 8) != 0 || ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
+      ::listen(listen_fd_, 8) != 0 ||
+      ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len) != 0)
     throw std::runtime_error("loopback server could not listen");
   port_ = ntohs(addr.sin_port);
   thread_ = std::thread([this] { serve(); });
@@ -72,8 +73,9 @@ void LoopbackServer::serve() {
       requests_.push_back("GET " + path + " accept=" + accept);
       if (auto it = routes_.find(path); it != routes_.end()) route = it->second;
     }
-    std::string answer = "HTTP/1.1 " + std::to_string(route.status) + " X\r\nContent-Length: " +
-                         std::to_string(route.body.size()) + "\r\nConnection: close\r\n\r\n" + route.body;
+    std::string answer = "HTTP/1.1 " + std::to_string(route.status) +
+                         " X\r\nContent-Length: " + std::to_string(route.body.size()) +
+                         "\r\nConnection: close\r\n\r\n" + route.body;
     for (size_t sent = 0; sent < answer.size();) {
       ssize_t n = ::send(fd, answer.data() + sent, answer.size() - sent, MSG_NOSIGNAL);
       if (n <= 0) break;

@@ -11,7 +11,8 @@ struct TestSigningKey {
 
   static TestSigningKey generate();
   // The text of a .minisig file; `prehashed` selects the "ED" form.
-  std::string sign(const std::string& data, bool prehashed, const std::string& trusted_comment = "timestamp:0") const;
+  std::string sign(const std::string& data, bool prehashed,
+                   const std::string& trusted_comment = "timestamp:0") const;
 };
 
 // A key pair and a signature made by the real `minisign` program.

@@ -41,12 +41,19 @@ export function Overlay({ title, subtitle, onClose, children, footer, width = 52
             <h2 className="text-lg font-semibold">{title}</h2>
             {subtitle && <p className="text-sm text-[var(--text-secondary)]">{subtitle}</p>}
           </div>
-          <button type="button" onClick={onClose} aria-label="×" className="rounded p-1 hover:bg-[var(--bg-card-hover)]">
+          <button
+            type="button"
+            onClick={onClose}
+            aria-label="×"
+            className="rounded p-1 hover:bg-[var(--bg-card-hover)]"
+          >
             <X size={18} />
           </button>
         </header>
         <div className="flex-1 overflow-y-auto px-5 py-4">{children}</div>
-        {footer && <footer className="flex justify-end gap-2 border-t border-[var(--border)] px-5 py-3">{footer}</footer>}
+        {footer && (
+          <footer className="flex justify-end gap-2 border-t border-[var(--border)] px-5 py-3">{footer}</footer>
+        )}
       </div>
     </div>
   );

@@ -96,7 +96,8 @@ export const createShift = (shift: NewShift) => apiJson<Shift>("/shifts", json("
 export const updateShift = (id: string, edit: ShiftEdit) => apiJson<Shift>(`/shifts/${q(id)}`, json("PATCH", edit));
 export const assignShift = (id: string, staffId: string) =>
   apiJson<Shift>(`/shifts/${q(id)}/assign`, json("POST", { staff_id: staffId }));
-export const deleteShift = (id: string) => apiJson<unknown>(`/shifts/${q(id)}`, json("DELETE")).catch(emptyBodyIsSuccess);
+export const deleteShift = (id: string) =>
+  apiJson<unknown>(`/shifts/${q(id)}`, json("DELETE")).catch(emptyBodyIsSuccess);
 export const publishShift = (id: string) => apiJson<Shift>(`/shifts/${q(id)}/publish`, json("POST"));
 
 export const decideCoverageRequest = (id: string, action: "approve" | "deny", managerNotes: string) =>
@@ -167,7 +168,10 @@ const numberOr = (value: unknown): number | undefined => (typeof value === "numb
 
 export async function fetchWorkingTime(from: string, to: string): Promise<WorkingTimeAnswer> {
   const answer = await apiJson<unknown>(`/arbeitszeiten?from=${q(from)}&to=${q(to)}`);
-  const figures = (answer && typeof answer === "object" && !Array.isArray(answer) ? answer : {}) as Record<string, unknown>;
+  const figures = (answer && typeof answer === "object" && !Array.isArray(answer) ? answer : {}) as Record<
+    string,
+    unknown
+  >;
   return {
     rows: unwrapList<WorkingTimeRow>(answer, ["shifts", "data", "items"]),
     total_hours: numberOr(figures.total_hours),

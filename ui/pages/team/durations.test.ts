@@ -20,7 +20,14 @@ describe("the one duration rule", () => {
   it("prefers the times, falls back to the date-times, else 0", () => {
     expect(durationMinutes({ start_time: "22:00", end_time: "02:00" })).toBe(240);
     expect(durationMinutes({ start: "2026-12-18T22:00:00", end: "2026-12-19T02:00:00" })).toBe(240);
-    expect(durationMinutes({ start_time: "22:00", end_time: null, start: "2026-12-18T22:00:00Z", end: "2026-12-19T01:30:20Z" })).toBe(210);
+    expect(
+      durationMinutes({
+        start_time: "22:00",
+        end_time: null,
+        start: "2026-12-18T22:00:00Z",
+        end: "2026-12-19T01:30:20Z",
+      }),
+    ).toBe(210);
     expect(durationMinutes({ start: "2026-12-19T02:00:00Z", end: "2026-12-18T22:00:00Z" })).toBe(0);
     expect(durationMinutes({})).toBe(0);
   });
@@ -48,7 +55,7 @@ describe("client-built CSV", () => {
     );
   });
 
-  it.each(["=HYPERLINK(\"http://x\")", "+49 170", "-1+1", "@SUM(A1)", "\tcmd"])(
+  it.each(['=HYPERLINK("http://x")', "+49 170", "-1+1", "@SUM(A1)", "\tcmd"])(
     "neutralises the formula start of %j",
     (name) => {
       const field = toCsv([[name]]);
@@ -57,6 +64,11 @@ describe("client-built CSV", () => {
   );
 
   it("keeps ordinary text and separates lines by a line feed", () => {
-    expect(toCsv([["Lena", "Hoffmann"], ["—", ""]])).toBe('"Lena","Hoffmann"\n"—",""');
+    expect(
+      toCsv([
+        ["Lena", "Hoffmann"],
+        ["—", ""],
+      ]),
+    ).toBe('"Lena","Hoffmann"\n"—",""');
   });
 });

@@ -21,7 +21,10 @@ function StatusBadge({ status }: { status: string | undefined }) {
     change_request: ["bg-orange-100 text-orange-800", t("arbeitszeiten.status.changeRequest")],
     disputed: ["bg-red-100 text-red-800", t("arbeitszeiten.stempeluhr.statusDisputed")],
   };
-  const [style, label] = styles[status ?? ""] ?? ["bg-[var(--status-neutral-bg)] text-[var(--status-neutral-text)]", status ?? "—"];
+  const [style, label] = styles[status ?? ""] ?? [
+    "bg-[var(--status-neutral-bg)] text-[var(--status-neutral-text)]",
+    status ?? "—",
+  ];
   return <span className={`rounded-full px-2 py-0.5 text-xs font-medium whitespace-nowrap ${style}`}>{label}</span>;
 }
 
@@ -70,9 +73,18 @@ export function AllTab({ rows, names, loading, venueName }: Props) {
                 const name = rowName(row, names);
                 const { first, last } = splitName(name);
                 return (
-                  <tr key={row.id} className="group border-b border-[var(--border)] hover:bg-[var(--bg-card-hover)]" data-testid="working-time-row">
+                  <tr
+                    key={row.id}
+                    className="group border-b border-[var(--border)] hover:bg-[var(--bg-card-hover)]"
+                    data-testid="working-time-row"
+                  >
                     <td className="px-3 py-2">
-                      <input type="checkbox" className="invisible group-hover:visible" aria-hidden="true" tabIndex={-1} />
+                      <input
+                        type="checkbox"
+                        className="invisible group-hover:visible"
+                        aria-hidden="true"
+                        tabIndex={-1}
+                      />
                     </td>
                     <td className="px-3 py-2">
                       <span className="flex items-center gap-2">
@@ -92,7 +104,9 @@ export function AllTab({ rows, names, loading, venueName }: Props) {
                     <td className="px-3 py-2 font-mono" data-testid="row-duration">
                       {durationLabel(row)}
                     </td>
-                    <td className="px-3 py-2 font-mono">{typeof row.break_minutes === "number" ? hhmm(row.break_minutes) : "—"}</td>
+                    <td className="px-3 py-2 font-mono">
+                      {typeof row.break_minutes === "number" ? hhmm(row.break_minutes) : "—"}
+                    </td>
                     <td className="px-3 py-2">—</td>
                     <td className="px-3 py-2">—</td>
                   </tr>

@@ -20,7 +20,15 @@ import { filterRows, footerFigures, nameBook, type RowFilter } from "./rows";
 import { useExports } from "./useExports";
 
 type Tab = "all" | "zeitfreigabe" | "korrekturen" | "stempeluhr";
-const tabs: [Tab, "arbeitszeiten.tabs.all" | "arbeitszeiten.tabs.zeitfreigabe" | "arbeitszeiten.tabs.korrekturen" | "arbeitszeiten.tabs.stempeluhr"][] = [
+const tabs: [
+  Tab,
+  (
+    | "arbeitszeiten.tabs.all"
+    | "arbeitszeiten.tabs.zeitfreigabe"
+    | "arbeitszeiten.tabs.korrekturen"
+    | "arbeitszeiten.tabs.stempeluhr"
+  ),
+][] = [
   ["all", "arbeitszeiten.tabs.all"],
   ["zeitfreigabe", "arbeitszeiten.tabs.zeitfreigabe"],
   ["korrekturen", "arbeitszeiten.tabs.korrekturen"],
@@ -94,23 +102,41 @@ export default function ArbeitszeitenPage() {
       <section className="rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] p-2">
         {tab === "all" &&
           (loadError ? (
-            <ErrorState error={loadError} onRetry={() => void workingTime.refetch()} retrying={workingTime.isFetching} />
+            <ErrorState
+              error={loadError}
+              onRetry={() => void workingTime.refetch()}
+              retrying={workingTime.isFetching}
+            />
           ) : (
-            <AllTab rows={rows} names={names} loading={loading} venueName={venueDisplayName(venue.data, t("dashboard.venueNamePlaceholder"))} />
+            <AllTab
+              rows={rows}
+              names={names}
+              loading={loading}
+              venueName={venueDisplayName(venue.data, t("dashboard.venueNamePlaceholder"))}
+            />
           ))}
         {tab === "zeitfreigabe" && <ZeitfreigabeTab />}
         {tab === "korrekturen" && <KorrekturenTab />}
         {tab === "stempeluhr" && <StempeluhrTab staff={staff} />}
       </section>
 
-      <div className="fixed bottom-6 left-1/2 z-30 flex -translate-x-1/2 items-center gap-4 rounded-full bg-[#1A1A2E] px-5 py-2 text-sm text-white shadow-[var(--shadow-lg)] print:hidden" data-testid="hours-footer">
+      <div
+        className="fixed bottom-6 left-1/2 z-30 flex -translate-x-1/2 items-center gap-4 rounded-full bg-[#1A1A2E] px-5 py-2 text-sm text-white shadow-[var(--shadow-lg)] print:hidden"
+        data-testid="hours-footer"
+      >
         <span>{t("arbeitszeiten.footer.shiftsCount", { count: footer.shifts })}</span>
         <span>
           {t("arbeitszeiten.footer.hours")} <strong className="font-mono">{hhmm(footer.minutes)}</strong>
         </span>
         <span>{t("arbeitszeiten.footer.staffCount", { count: footer.staff })}</span>
         <div className="relative" ref={menuRef}>
-          <button type="button" className="rounded-full p-1 hover:bg-white/10" onClick={() => setMenu((m) => !m)} aria-label={t("common.export")} data-testid="export-menu">
+          <button
+            type="button"
+            className="rounded-full p-1 hover:bg-white/10"
+            onClick={() => setMenu((m) => !m)}
+            aria-label={t("common.export")}
+            data-testid="export-menu"
+          >
             <MoreHorizontal size={18} />
           </button>
           {menu && (
@@ -123,7 +149,11 @@ export default function ArbeitszeitenPage() {
                 ] as const
               ).map(([key, action]) => (
                 <li key={key}>
-                  <button type="button" className="w-full px-3 py-2 text-left text-sm hover:bg-[var(--bg-card-hover)]" onClick={choose(action)}>
+                  <button
+                    type="button"
+                    className="w-full px-3 py-2 text-left text-sm hover:bg-[var(--bg-card-hover)]"
+                    onClick={choose(action)}
+                  >
                     {t(key)}
                   </button>
                 </li>

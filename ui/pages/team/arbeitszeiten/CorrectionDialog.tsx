@@ -33,7 +33,13 @@ export function CorrectionDialog({ entry, onClose }: { entry: ClockEntry; onClos
       <button type="button" className={buttonSecondary} onClick={onClose}>
         {t("common.cancel")}
       </button>
-      <button type="button" className={buttonPrimary} disabled={!valid || correct.isPending} onClick={apply} data-testid="correction-apply">
+      <button
+        type="button"
+        className={buttonPrimary}
+        disabled={!valid || correct.isPending}
+        onClick={apply}
+        data-testid="correction-apply"
+      >
         {t("arbeitszeiten.stempeluhr.applyButton")}
       </button>
     </>
@@ -50,15 +56,34 @@ export function CorrectionDialog({ entry, onClose }: { entry: ClockEntry; onClos
       <div className="flex flex-col gap-3 text-sm">
         <label className="flex flex-col gap-1">
           {t("arbeitszeiten.stempeluhr.clockInLabel")}
-          <input type="datetime-local" className={inputClass} value={clockIn} onChange={(e) => setClockIn(e.target.value)} data-testid="correction-in" />
+          <input
+            type="datetime-local"
+            className={inputClass}
+            value={clockIn}
+            onChange={(e) => setClockIn(e.target.value)}
+            data-testid="correction-in"
+          />
         </label>
         <label className="flex flex-col gap-1">
           {t("arbeitszeiten.stempeluhr.clockOutLabel")}
-          <input type="datetime-local" className={inputClass} value={clockOut} onChange={(e) => setClockOut(e.target.value)} data-testid="correction-out" />
+          <input
+            type="datetime-local"
+            className={inputClass}
+            value={clockOut}
+            onChange={(e) => setClockOut(e.target.value)}
+            data-testid="correction-out"
+          />
         </label>
         <label className="flex flex-col gap-1">
           {t("arbeitszeiten.stempeluhr.reasonLabel")}
-          <textarea className={inputClass} rows={2} placeholder={t("arbeitszeiten.stempeluhr.reasonPlaceholder")} value={reason} onChange={(e) => setReason(e.target.value)} data-testid="correction-reason" />
+          <textarea
+            className={inputClass}
+            rows={2}
+            placeholder={t("arbeitszeiten.stempeluhr.reasonPlaceholder")}
+            value={reason}
+            onChange={(e) => setReason(e.target.value)}
+            data-testid="correction-reason"
+          />
         </label>
         <p className="text-xs text-[var(--text-muted)]">{t("arbeitszeiten.stempeluhr.correctNote")}</p>
         {correct.error && (

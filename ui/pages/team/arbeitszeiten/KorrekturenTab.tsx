@@ -27,7 +27,9 @@ export function KorrekturenTab() {
       {
         onSettled: () => setRejecting(null),
         onError: (error) =>
-          setFailure(`${request.staff_name ?? "—"}: ${errorToMessage(error, t("arbeitszeiten.korrekturen.actionFailed"), t) ?? ""}`),
+          setFailure(
+            `${request.staff_name ?? "—"}: ${errorToMessage(error, t("arbeitszeiten.korrekturen.actionFailed"), t) ?? ""}`,
+          ),
       },
     );
   };
@@ -40,7 +42,11 @@ export function KorrekturenTab() {
       query={query}
       loadError={t("arbeitszeiten.korrekturen.loadError")}
       unknownError={t("arbeitszeiten.korrekturen.unknownError")}
-      empty={entries.length === 0 ? { title: t("arbeitszeiten.korrekturen.emptyTitle"), subtitle: t("arbeitszeiten.korrekturen.emptySubtitle") } : undefined}
+      empty={
+        entries.length === 0
+          ? { title: t("arbeitszeiten.korrekturen.emptyTitle"), subtitle: t("arbeitszeiten.korrekturen.emptySubtitle") }
+          : undefined
+      }
     >
       {failure && (
         <p role="alert" className="mb-2 rounded-[var(--radius-sm)] bg-red-50 px-3 py-2 text-sm text-red-700">
@@ -51,18 +57,24 @@ export function KorrekturenTab() {
         <table className="w-full text-sm" data-testid="corrections-table">
           <thead>
             <tr className="border-b border-[var(--border)] text-left text-xs text-[var(--text-secondary)]">
-              {(["staff", "clocked", "correction", "hoursNew", "reason", "submittedBy", "actions"] as const).map((k) => (
-                <th key={k} className="px-3 py-2 font-medium">
-                  {col(k)}
-                </th>
-              ))}
+              {(["staff", "clocked", "correction", "hoursNew", "reason", "submittedBy", "actions"] as const).map(
+                (k) => (
+                  <th key={k} className="px-3 py-2 font-medium">
+                    {col(k)}
+                  </th>
+                ),
+              )}
             </tr>
           </thead>
           <tbody>
             {entries.map((r) => {
               const busy = busyId === r.id;
               return (
-                <tr key={r.id} className={`border-b border-[var(--border)] align-top ${busy ? "opacity-60" : ""}`} data-testid="correction-row">
+                <tr
+                  key={r.id}
+                  className={`border-b border-[var(--border)] align-top ${busy ? "opacity-60" : ""}`}
+                  data-testid="correction-row"
+                >
                   <td className="px-3 py-2">
                     <span className="flex items-center gap-2">
                       <Avatar name={r.staff_name ?? "?"} size={26} />
@@ -84,7 +96,9 @@ export function KorrekturenTab() {
                   <td className="px-3 py-2 font-mono">{spanLabel(r.after_clock_in, r.after_clock_out)}</td>
                   <td className="px-3 py-2">
                     {r.reason?.startsWith(AUTO_PREFIX) && (
-                      <span className="mr-1 rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-800">{t("arbeitszeiten.korrekturen.autoBadge")}</span>
+                      <span className="mr-1 rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-800">
+                        {t("arbeitszeiten.korrekturen.autoBadge")}
+                      </span>
                     )}
                     {r.reason || "—"}
                   </td>
@@ -94,10 +108,26 @@ export function KorrekturenTab() {
                   </td>
                   <td className="px-3 py-2">
                     <span className="flex gap-1">
-                      <button type="button" className={buttonSecondary} disabled={busy} onClick={() => decide(r, "approved")} title={t("arbeitszeiten.korrekturen.approve")}>
-                        {busy ? <Loader2 size={14} className="animate-spin" /> : <Check size={14} className="text-green-700" />}
+                      <button
+                        type="button"
+                        className={buttonSecondary}
+                        disabled={busy}
+                        onClick={() => decide(r, "approved")}
+                        title={t("arbeitszeiten.korrekturen.approve")}
+                      >
+                        {busy ? (
+                          <Loader2 size={14} className="animate-spin" />
+                        ) : (
+                          <Check size={14} className="text-green-700" />
+                        )}
                       </button>
-                      <button type="button" className={buttonSecondary} disabled={busy} onClick={() => setRejecting(r)} title={t("arbeitszeiten.korrekturen.reject")}>
+                      <button
+                        type="button"
+                        className={buttonSecondary}
+                        disabled={busy}
+                        onClick={() => setRejecting(r)}
+                        title={t("arbeitszeiten.korrekturen.reject")}
+                      >
                         <X size={14} className="text-red-600" />
                       </button>
                     </span>

@@ -15,10 +15,14 @@ interface Props {
 /** Loading, a failure in the service's words (never an empty list), empty, or the list. */
 export function ListState({ query, loadError, unknownError, empty, children }: Props) {
   const { t } = useI18n();
-  if (query.isLoading) return <p className="py-8 text-center text-sm text-[var(--text-muted)]">{t("common.loading")}</p>;
+  if (query.isLoading)
+    return <p className="py-8 text-center text-sm text-[var(--text-muted)]">{t("common.loading")}</p>;
   if (query.error) {
     return (
-      <div role="alert" className="flex items-start gap-3 rounded-[var(--radius-md)] border border-amber-300 bg-amber-50 p-4 text-amber-800">
+      <div
+        role="alert"
+        className="flex items-start gap-3 rounded-[var(--radius-md)] border border-amber-300 bg-amber-50 p-4 text-amber-800"
+      >
         <AlertTriangle size={20} className="mt-0.5 shrink-0" />
         <div>
           <p className="font-semibold">{loadError}</p>

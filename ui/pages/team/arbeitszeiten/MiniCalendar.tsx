@@ -1,4 +1,15 @@
-import { addDays, addMonths, endOfMonth, endOfWeek, format, getISOWeek, isSameDay, isSameMonth, startOfMonth, startOfWeek } from "date-fns";
+import {
+  addDays,
+  addMonths,
+  endOfMonth,
+  endOfWeek,
+  format,
+  getISOWeek,
+  isSameDay,
+  isSameMonth,
+  startOfMonth,
+  startOfWeek,
+} from "date-fns";
 import { de } from "date-fns/locale";
 import { ChevronLeft, ChevronRight } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
@@ -16,7 +27,15 @@ const dayKeys = [
 ] as const;
 
 /** Weeks of a month as rows; a click on a row shows that week. */
-export function MiniCalendar({ shownMonday, onPick, onClose }: { shownMonday: Date; onPick: (monday: Date) => void; onClose: () => void }) {
+export function MiniCalendar({
+  shownMonday,
+  onPick,
+  onClose,
+}: {
+  shownMonday: Date;
+  onPick: (monday: Date) => void;
+  onClose: () => void;
+}) {
   const { t } = useI18n();
   const [month, setMonth] = useState(() => startOfMonth(shownMonday));
   const ref = useRef<HTMLDivElement>(null);
@@ -31,7 +50,10 @@ export function MiniCalendar({ shownMonday, onPick, onClose }: { shownMonday: Da
   for (let w = startOfWeek(month, monday); w <= endOfWeek(endOfMonth(month), monday); w = addDays(w, 7)) weeks.push(w);
   const today = new Date();
   return (
-    <div ref={ref} className="absolute top-10 left-0 z-30 w-80 rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] p-3 shadow-[var(--shadow-lg)]">
+    <div
+      ref={ref}
+      className="absolute top-10 left-0 z-30 w-80 rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] p-3 shadow-[var(--shadow-lg)]"
+    >
       <div className="mb-2 flex items-center justify-between">
         <button type="button" onClick={() => setMonth((m) => addMonths(m, -1))} aria-label="‹">
           <ChevronLeft size={16} />
@@ -60,7 +82,9 @@ export function MiniCalendar({ shownMonday, onPick, onClose }: { shownMonday: Da
               <td className="py-1 font-semibold">{getISOWeek(w)}</td>
               {Array.from({ length: 7 }, (_, i) => addDays(w, i)).map((d) => (
                 <td key={d.toISOString()} className={`py-1 ${isSameMonth(d, month) ? "" : "opacity-30"}`}>
-                  <span className={isSameDay(d, today) ? "rounded-full border border-[var(--coral)] px-1" : ""}>{format(d, "d")}</span>
+                  <span className={isSameDay(d, today) ? "rounded-full border border-[var(--coral)] px-1" : ""}>
+                    {format(d, "d")}
+                  </span>
                 </td>
               ))}
             </tr>

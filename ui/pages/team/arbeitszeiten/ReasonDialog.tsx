@@ -39,7 +39,14 @@ export function ReasonDialog(props: Props) {
     <Overlay title={props.title} subtitle={props.subtitle} onClose={props.onCancel} footer={footer} width={460}>
       <label className="flex flex-col gap-1 text-sm">
         {props.label}
-        <textarea className={inputClass} rows={3} placeholder={props.placeholder} value={reason} onChange={(e) => setReason(e.target.value)} data-testid="reason-input" />
+        <textarea
+          className={inputClass}
+          rows={3}
+          placeholder={props.placeholder}
+          value={reason}
+          onChange={(e) => setReason(e.target.value)}
+          data-testid="reason-input"
+        />
       </label>
       <p className="mt-2 text-xs text-[var(--text-muted)]">{props.hint}</p>
     </Overlay>

@@ -18,14 +18,28 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
   const [correcting, setCorrecting] = useState<ClockEntry | null>(null);
   const query = useClockHistory({ staffId: staffId || undefined, from, to });
   const entries = query.data ?? [];
-  const s = (k: "colStaff" | "colDate" | "clockInLabel" | "clockOutLabel" | "colBreak" | "colHours" | "colStatus" | "colNotes" | "colAction") =>
-    t(`arbeitszeiten.stempeluhr.${k}`);
+  const s = (
+    k:
+      | "colStaff"
+      | "colDate"
+      | "clockInLabel"
+      | "clockOutLabel"
+      | "colBreak"
+      | "colHours"
+      | "colStatus"
+      | "colNotes"
+      | "colAction",
+  ) => t(`arbeitszeiten.stempeluhr.${k}`);
 
   const status = (value: string | undefined) =>
     value === "completed" ? (
-      <span className="rounded-full bg-green-100 px-2 py-0.5 text-xs text-green-800">{t("arbeitszeiten.stempeluhr.statusCompleted")}</span>
+      <span className="rounded-full bg-green-100 px-2 py-0.5 text-xs text-green-800">
+        {t("arbeitszeiten.stempeluhr.statusCompleted")}
+      </span>
     ) : value === "disputed" ? (
-      <span className="rounded-full bg-red-100 px-2 py-0.5 text-xs text-red-800">{t("arbeitszeiten.stempeluhr.statusDisputed")}</span>
+      <span className="rounded-full bg-red-100 px-2 py-0.5 text-xs text-red-800">
+        {t("arbeitszeiten.stempeluhr.statusDisputed")}
+      </span>
     ) : (
       <span className="rounded-full bg-gray-100 px-2 py-0.5 text-xs text-gray-700">{value}</span>
     );
@@ -41,7 +55,12 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
           {t("arbeitszeiten.stempeluhr.filterTo")}
           <input type="date" className={inputClass} value={to} onChange={(e) => setTo(e.target.value)} />
         </label>
-        <select className={`${inputBase} max-w-64`} value={staffId} onChange={(e) => setStaffId(e.target.value)} aria-label={s("colStaff")}>
+        <select
+          className={`${inputBase} max-w-64`}
+          value={staffId}
+          onChange={(e) => setStaffId(e.target.value)}
+          aria-label={s("colStaff")}
+        >
           <option value="">{t("arbeitszeiten.stempeluhr.allStaff")}</option>
           {staff.map((m) => (
             <option key={m.id} value={m.id}>
@@ -60,7 +79,19 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
           <table className="w-full text-sm" data-testid="history-table">
             <thead>
               <tr className="border-b border-[var(--border)] text-left text-xs text-[var(--text-secondary)]">
-                {(["colStaff", "colDate", "clockInLabel", "clockOutLabel", "colBreak", "colHours", "colStatus", "colNotes", "colAction"] as const).map((k) => (
+                {(
+                  [
+                    "colStaff",
+                    "colDate",
+                    "clockInLabel",
+                    "clockOutLabel",
+                    "colBreak",
+                    "colHours",
+                    "colStatus",
+                    "colNotes",
+                    "colAction",
+                  ] as const
+                ).map((k) => (
                   <th key={k} className="px-3 py-2 font-medium">
                     {s(k)}
                   </th>
@@ -79,17 +110,28 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
                   <td className="px-3 py-2 whitespace-nowrap">{weekdayShort(e.clock_in)}</td>
                   <td className="px-3 py-2 font-mono">{clockTime(e.clock_in)}</td>
                   <td className="px-3 py-2 font-mono">{clockTime(e.clock_out)}</td>
-                  <td className="px-3 py-2">{e.break_minutes ? `${e.break_minutes} ${t("common.minutesShort")}` : "—"}</td>
+                  <td className="px-3 py-2">
+                    {e.break_minutes ? `${e.break_minutes} ${t("common.minutesShort")}` : "—"}
+                  </td>
                   <td className="px-3 py-2 font-mono">{hoursLabel(e.actual_hours)}</td>
                   <td className="px-3 py-2 whitespace-nowrap">
                     {status(e.status)}
-                    {e.is_auto_clock_in && <span className="ml-1 rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-800">{t("arbeitszeiten.stempeluhr.autoBadge")}</span>}
+                    {e.is_auto_clock_in && (
+                      <span className="ml-1 rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-800">
+                        {t("arbeitszeiten.stempeluhr.autoBadge")}
+                      </span>
+                    )}
                   </td>
                   <td className="max-w-[12rem] truncate px-3 py-2" title={e.notes ?? undefined}>
                     {e.notes || "—"}
                   </td>
                   <td className="px-3 py-2">
-                    <button type="button" className={buttonSecondary} onClick={() => setCorrecting(e)} data-testid="correct-entry">
+                    <button
+                      type="button"
+                      className={buttonSecondary}
+                      onClick={() => setCorrecting(e)}
+                      data-testid="correct-entry"
+                    >
                       {t("arbeitszeiten.stempeluhr.correctButton")}
                     </button>
                   </td>

@@ -57,7 +57,12 @@ export function WeekToolbar({ week, filter, onFilter, onAdd }: Props) {
             onKeyDown={(e) => e.key === "Escape" && closeSearch()}
           />
         )}
-        <button type="button" className={buttonSecondary} onClick={() => (searching ? closeSearch() : setSearching(true))} aria-label={t("arbeitszeiten.searchPlaceholder")}>
+        <button
+          type="button"
+          className={buttonSecondary}
+          onClick={() => (searching ? closeSearch() : setSearching(true))}
+          aria-label={t("arbeitszeiten.searchPlaceholder")}
+        >
           {searching ? <X size={16} /> : <Search size={16} />}
         </button>
         <div className="relative">
@@ -72,21 +77,37 @@ export function WeekToolbar({ week, filter, onFilter, onAdd }: Props) {
           </button>
           {panel && (
             <div className="absolute right-0 z-30 mt-1 w-64 rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] p-3 text-sm shadow-[var(--shadow-md)]">
-              <p className="mb-1 text-xs font-semibold text-[var(--text-muted)]">{t("arbeitszeiten.filter.statusLabel")}</p>
+              <p className="mb-1 text-xs font-semibold text-[var(--text-muted)]">
+                {t("arbeitszeiten.filter.statusLabel")}
+              </p>
               {statusFilters.map((s) => (
                 <label key={s.value} className="flex items-center gap-2 py-0.5">
-                  <input type="checkbox" checked={filter.statuses.includes(s.value)} onChange={() => onFilter({ ...filter, statuses: toggle(filter.statuses, s.value) })} />
+                  <input
+                    type="checkbox"
+                    checked={filter.statuses.includes(s.value)}
+                    onChange={() => onFilter({ ...filter, statuses: toggle(filter.statuses, s.value) })}
+                  />
                   {t(s.labelKey)}
                 </label>
               ))}
-              <p className="mt-2 mb-1 text-xs font-semibold text-[var(--text-muted)]">{t("arbeitszeiten.filter.bereichLabel")}</p>
+              <p className="mt-2 mb-1 text-xs font-semibold text-[var(--text-muted)]">
+                {t("arbeitszeiten.filter.bereichLabel")}
+              </p>
               {areaFilterValues.map((a) => (
                 <label key={a.value} className="flex items-center gap-2 py-0.5">
-                  <input type="checkbox" checked={filter.areas.includes(a.value)} onChange={() => onFilter({ ...filter, areas: toggle(filter.areas, a.value) })} />
+                  <input
+                    type="checkbox"
+                    checked={filter.areas.includes(a.value)}
+                    onChange={() => onFilter({ ...filter, areas: toggle(filter.areas, a.value) })}
+                  />
                   {t(a.labelKey)}
                 </label>
               ))}
-              <button type="button" className="mt-2 text-xs font-medium text-[var(--coral)]" onClick={() => onFilter({ ...filter, statuses: [], areas: [] })}>
+              <button
+                type="button"
+                className="mt-2 text-xs font-medium text-[var(--coral)]"
+                onClick={() => onFilter({ ...filter, statuses: [], areas: [] })}
+              >
                 {t("arbeitszeiten.filter.reset")}
               </button>
             </div>

@@ -31,7 +31,16 @@ export function ZeitfreigabeTab() {
   };
 
   const entries = query.data?.entries ?? [];
-  const head = ["colStaff", "colDate", "colClockIn", "colClockOut", "colHours", "colBreak", "colType", "colActions"] as const;
+  const head = [
+    "colStaff",
+    "colDate",
+    "colClockIn",
+    "colClockOut",
+    "colHours",
+    "colBreak",
+    "colType",
+    "colActions",
+  ] as const;
   return (
     <ListState
       query={query}
@@ -59,7 +68,11 @@ export function ZeitfreigabeTab() {
             {entries.map((entry) => {
               const busy = busyId === entry.id;
               return (
-                <tr key={entry.id} className={`border-b border-[var(--border)] ${busy ? "opacity-60" : ""}`} data-testid="approval-row">
+                <tr
+                  key={entry.id}
+                  className={`border-b border-[var(--border)] ${busy ? "opacity-60" : ""}`}
+                  data-testid="approval-row"
+                >
                   <td className="px-3 py-2">
                     <span className="flex items-center gap-2">
                       <Avatar name={entry.staff_name ?? "?"} size={26} />
@@ -70,20 +83,46 @@ export function ZeitfreigabeTab() {
                   <td className="px-3 py-2 font-mono">{clockTime(entry.clock_in)}</td>
                   <td className="px-3 py-2 font-mono">{clockTime(entry.clock_out)}</td>
                   <td className="px-3 py-2 font-mono">{hoursLabel(entry.actual_hours ?? entry.total_hours)}</td>
-                  <td className="px-3 py-2">{(entry.break_minutes ?? 0) > 0 ? t("arbeitszeiten.breakMinutes", { count: entry.break_minutes! }) : "—"}</td>
+                  <td className="px-3 py-2">
+                    {(entry.break_minutes ?? 0) > 0
+                      ? t("arbeitszeiten.breakMinutes", { count: entry.break_minutes! })
+                      : "—"}
+                  </td>
                   <td className="px-3 py-2">
                     {entry.is_unplanned ? (
-                      <span className="rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-800">{t("arbeitszeiten.unplanned")}</span>
+                      <span className="rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-800">
+                        {t("arbeitszeiten.unplanned")}
+                      </span>
                     ) : (
-                      <span className="rounded-full bg-blue-100 px-2 py-0.5 text-xs text-blue-800">{t("arbeitszeiten.planned")}</span>
+                      <span className="rounded-full bg-blue-100 px-2 py-0.5 text-xs text-blue-800">
+                        {t("arbeitszeiten.planned")}
+                      </span>
                     )}
                   </td>
                   <td className="px-3 py-2">
                     <span className="flex gap-1">
-                      <button type="button" className={buttonSecondary} disabled={busy} onClick={() => decide(entry, "approved")} aria-label={t("arbeitszeiten.approve")} title={t("arbeitszeiten.approve")}>
-                        {busy ? <Loader2 size={14} className="animate-spin" /> : <Check size={14} className="text-green-700" />}
+                      <button
+                        type="button"
+                        className={buttonSecondary}
+                        disabled={busy}
+                        onClick={() => decide(entry, "approved")}
+                        aria-label={t("arbeitszeiten.approve")}
+                        title={t("arbeitszeiten.approve")}
+                      >
+                        {busy ? (
+                          <Loader2 size={14} className="animate-spin" />
+                        ) : (
+                          <Check size={14} className="text-green-700" />
+                        )}
                       </button>
-                      <button type="button" className={buttonSecondary} disabled={busy} onClick={() => setRejecting(entry)} aria-label={t("arbeitszeiten.reject")} title={t("arbeitszeiten.reject")}>
+                      <button
+                        type="button"
+                        className={buttonSecondary}
+                        disabled={busy}
+                        onClick={() => setRejecting(entry)}
+                        aria-label={t("arbeitszeiten.reject")}
+                        title={t("arbeitszeiten.reject")}
+                      >
                         <X size={14} className="text-red-600" />
                       </button>
                     </span>
@@ -97,7 +136,11 @@ export function ZeitfreigabeTab() {
       {rejecting && (
         <ReasonDialog
           title={t("arbeitszeiten.rejectDialogTitle")}
-          subtitle={[rejecting.staff_name, weekdayDate(rejecting.work_date), `${clockTime(rejecting.clock_in)}–${clockTime(rejecting.clock_out)}`].join(" · ")}
+          subtitle={[
+            rejecting.staff_name,
+            weekdayDate(rejecting.work_date),
+            `${clockTime(rejecting.clock_in)}–${clockTime(rejecting.clock_out)}`,
+          ].join(" · ")}
           label={t("arbeitszeiten.rejectReasonLabel")}
           placeholder={t("arbeitszeiten.rejectReasonPlaceholder")}
           hint={t("arbeitszeiten.rejectReasonHint")}

@@ -12,7 +12,8 @@ export const clockTime = (iso: string | null | undefined) => {
   const date = readable(iso);
   return date ? format(date, "HH:mm") : "—";
 };
-export const weekdayDate = (day: string | undefined) => (day ? format(parseISO(day), "EEE, dd.MM.yyyy", { locale: de }) : "—");
+export const weekdayDate = (day: string | undefined) =>
+  day ? format(parseISO(day), "EEE, dd.MM.yyyy", { locale: de }) : "—";
 export const weekdayShort = (iso: string | null | undefined) => {
   const date = readable(iso);
   return date ? format(date, "EEE, dd.MM.", { locale: de }) : "—";

@@ -9,9 +9,35 @@ const names = nameBook([
 ]);
 
 const rows: WorkingTimeRow[] = [
-  { id: "a", staff_id: "s1", staff_display_name: "Lena Hoffmann", date: "2026-12-18", start_time: "22:00", end_time: "06:00", status: "pending", arbeitsbereich: "Theke" },
-  { id: "b", staff_id: "s2", assigned_staff: [{ id: "s2" }], date: "2026-12-19", start_time: "17:00", end_time: "23:00", status: "confirmed", arbeitsbereich: "Service" },
-  { id: "c", staff_id: "s1", staff_display_name: "Lena Hoffmann", date: "2026-12-20", start: "2026-12-20T10:00:00", end: "2026-12-20T12:30:00", status: "open" },
+  {
+    id: "a",
+    staff_id: "s1",
+    staff_display_name: "Lena Hoffmann",
+    date: "2026-12-18",
+    start_time: "22:00",
+    end_time: "06:00",
+    status: "pending",
+    arbeitsbereich: "Theke",
+  },
+  {
+    id: "b",
+    staff_id: "s2",
+    assigned_staff: [{ id: "s2" }],
+    date: "2026-12-19",
+    start_time: "17:00",
+    end_time: "23:00",
+    status: "confirmed",
+    arbeitsbereich: "Service",
+  },
+  {
+    id: "c",
+    staff_id: "s1",
+    staff_display_name: "Lena Hoffmann",
+    date: "2026-12-20",
+    start: "2026-12-20T10:00:00",
+    end: "2026-12-20T12:30:00",
+    status: "open",
+  },
 ];
 
 describe("working-time rows", () => {
@@ -45,8 +71,16 @@ describe("working-time rows", () => {
   });
 
   it("builds a CSV whose names cannot run a formula", () => {
-    const hostile: WorkingTimeRow = { id: "z", staff_display_name: "=cmd|' /C calc'!A0 x", date: "2026-12-18", start_time: "09:00", end_time: "10:00" };
-    const csv = toCsv(csvLines([rows[0]!, hostile, { id: "n" }], ["Vorname", "Nachname", "Start", "Ende", "Arbeitsbereich", "Zeit"]));
+    const hostile: WorkingTimeRow = {
+      id: "z",
+      staff_display_name: "=cmd|' /C calc'!A0 x",
+      date: "2026-12-18",
+      start_time: "09:00",
+      end_time: "10:00",
+    };
+    const csv = toCsv(
+      csvLines([rows[0]!, hostile, { id: "n" }], ["Vorname", "Nachname", "Start", "Ende", "Arbeitsbereich", "Zeit"]),
+    );
     expect(csv.split("\n")).toEqual([
       '"Vorname","Nachname","Start","Ende","Arbeitsbereich","Zeit"',
       '"Lena","Hoffmann","Fr., 18.12., 22:00","Sa., 19.12., 06:00","Theke","08:00"',

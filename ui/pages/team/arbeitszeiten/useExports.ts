@@ -7,7 +7,12 @@ import { toCsv } from "../csv";
 import { csvLines } from "./rows";
 
 /** The three exports of the working-hours list. A toast follows only a file that was written. */
-export function useExports(weekStart: Date, weekEnd: Date, rows: readonly WorkingTimeRow[], toast: (m: string) => void) {
+export function useExports(
+  weekStart: Date,
+  weekEnd: Date,
+  rows: readonly WorkingTimeRow[],
+  toast: (m: string) => void,
+) {
   const { t } = useI18n();
   const failed = (error: unknown) =>
     toast(error instanceof ApiError ? error.message : t("arbeitszeiten.toast.exportFailed"));

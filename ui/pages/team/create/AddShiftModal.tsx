@@ -2,6 +2,7 @@ import { AlertTriangle, Info, Minus, Plus, Search } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { ApiError } from "../../../core/api/ApiError";
 import { Avatar } from "../../../core/components/Avatar";
+import { ErrorState } from "../../../core/components/ErrorState";
 import { useStaffList } from "../../../core/data/sharedQueries";
 import { today as todayString } from "../../../core/format/dates";
 import { useI18n } from "../../../core/i18n/I18nProvider";
@@ -62,7 +63,8 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
 
   const days = daysOfRange(firstDay, lastDay);
   const hours = dialogHours(start, end);
-  const toggle = (id: string) => setTicked((list) => (list.includes(id) ? list.filter((x) => x !== id) : [...list, id]));
+  const toggle = (id: string) =>
+    setTicked((list) => (list.includes(id) ? list.filter((x) => x !== id) : [...list, id]));
 
   const submit = async () => {
     const ok = await creation.run({ area, start, end, firstDay, lastDay, required, breakMinutes, notes }, ticked);
@@ -79,7 +81,13 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
       : t("schichtplan.createFailedGeneric");
 
   const footer = (
-    <button type="button" className={buttonPrimary} disabled={!area || creation.working} onClick={submit} data-testid="create-shifts">
+    <button
+      type="button"
+      className={buttonPrimary}
+      disabled={!area || creation.working}
+      onClick={submit}
+      data-testid="create-shifts"
+    >
       {creation.working
         ? t("common.saving")
         : days.length > 1
@@ -89,9 +97,20 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
   );
 
   return (
-    <Overlay title={t("schichtplan.addShiftTitle")} onClose={onClose} footer={footer} width={560} testId="add-shift-dialog">
+    <Overlay
+      title={t("schichtplan.addShiftTitle")}
+      onClose={onClose}
+      footer={footer}
+      width={560}
+      testId="add-shift-dialog"
+    >
       <div className="flex flex-col gap-4">
-        <select className={inputClass} value={area} onChange={(e) => setArea(e.target.value)} aria-label={t("schichtplan.fieldArbeitsbereich")}>
+        <select
+          className={inputClass}
+          value={area}
+          onChange={(e) => setArea(e.target.value)}
+          aria-label={t("schichtplan.fieldArbeitsbereich")}
+        >
           <option value="">{t("schichtplan.selectAreaPlaceholder")}</option>
           {creationAreas.map((a) => (
             <option key={a} value={a}>
@@ -103,15 +122,28 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
         <div className="flex flex-wrap items-end gap-3">
           <label className="flex flex-col gap-1 text-xs text-[var(--text-secondary)]">
             {t("schichtplan.fieldVon")}
-            <input type="time" className={inputClass} value={start} onChange={(e) => setStart(e.target.value)} data-testid="start-time" />
+            <input
+              type="time"
+              className={inputClass}
+              value={start}
+              onChange={(e) => setStart(e.target.value)}
+              data-testid="start-time"
+            />
           </label>
           <label className="flex flex-col gap-1 text-xs text-[var(--text-secondary)]">
             {t("schichtplan.fieldBis")}
-            <input type="time" className={inputClass} value={end} onChange={(e) => setEnd(e.target.value)} data-testid="end-time" />
+            <input
+              type="time"
+              className={inputClass}
+              value={end}
+              onChange={(e) => setEnd(e.target.value)}
+              data-testid="end-time"
+            />
           </label>
           {hours > 0 && (
             <span className="pb-2 text-sm font-semibold" data-testid="dialog-hours">
-              {hours.toLocaleString("de-DE", { minimumFractionDigits: 1, maximumFractionDigits: 1 })} {t("schichtplan.hoursShort")}
+              {hours.toLocaleString("de-DE", { minimumFractionDigits: 1, maximumFractionDigits: 1 })}{" "}
+              {t("schichtplan.hoursShort")}
             </span>
           )}
         </div>
@@ -151,7 +183,12 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
 
         <div className="flex flex-wrap items-center justify-between gap-3">
           <div className="flex items-center gap-2">
-            <button type="button" className={buttonSecondary} onClick={() => setRequired((n) => Math.max(1, n - 1))} aria-label="−">
+            <button
+              type="button"
+              className={buttonSecondary}
+              onClick={() => setRequired((n) => Math.max(1, n - 1))}
+              aria-label="−"
+            >
               <Minus size={14} />
             </button>
             <span className="w-6 text-center font-semibold">{required}</span>
@@ -162,7 +199,12 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
           </div>
           <div className="flex items-center gap-2 text-sm">
             <span className="text-[var(--text-secondary)]">{t("schichtplan.autoBreakRule")}</span>
-            <button type="button" className={buttonSecondary} onClick={() => setBreakMinutes(nextBreak(breakMinutes))} data-testid="break-cycle">
+            <button
+              type="button"
+              className={buttonSecondary}
+              onClick={() => setBreakMinutes(nextBreak(breakMinutes))}
+              data-testid="break-cycle"
+            >
               {breakMinutes === 0 ? "00" : breakMinutes} {t("common.minutesShort")}
             </button>
           </div>
@@ -171,10 +213,25 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
         <div className="flex flex-col gap-2">
           <div className="relative">
             <Search size={14} className="absolute top-2.5 left-3 text-[var(--text-muted)]" />
-            <input className={`${inputClass} pl-8`} placeholder={t("schichtplan.searchStaffPlaceholder")} value={search} onChange={(e) => setSearch(e.target.value)} />
+            <input
+              className={`${inputClass} pl-8`}
+              placeholder={t("schichtplan.searchStaffPlaceholder")}
+              value={search}
+              onChange={(e) => setSearch(e.target.value)}
+            />
           </div>
-          {ticked.length > 0 && <span className="text-xs font-semibold text-[var(--coral)]">{t("schichtplan.selectedCount", { count: ticked.length })}</span>}
-          <ul className="max-h-48 overflow-y-auto rounded-[var(--radius-sm)] border border-[var(--border)]" data-testid="staff-picker">
+          {ticked.length > 0 && (
+            <span className="text-xs font-semibold text-[var(--coral)]">
+              {t("schichtplan.selectedCount", { count: ticked.length })}
+            </span>
+          )}
+          {staffQuery.error && (
+            <ErrorState error={staffQuery.error} onRetry={() => void staffQuery.refetch()} variant="inline" />
+          )}
+          <ul
+            className="max-h-48 overflow-y-auto rounded-[var(--radius-sm)] border border-[var(--border)]"
+            data-testid="staff-picker"
+          >
             {ranked.map(({ member, name, recommended }) => (
               <li key={member.id}>
                 <label className="flex cursor-pointer items-center gap-2 px-3 py-1.5 text-sm hover:bg-[var(--bg-card-hover)]">
@@ -193,12 +250,22 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
           </ul>
         </div>
 
-        <button type="button" className="self-start text-sm font-medium text-[var(--coral)]" onClick={() => setMore((m) => !m)}>
+        <button
+          type="button"
+          className="self-start text-sm font-medium text-[var(--coral)]"
+          onClick={() => setMore((m) => !m)}
+        >
           {more ? t("schichtplan.lessOptions") : t("schichtplan.moreOptions")}
         </button>
         {more && (
           <div className="flex flex-col gap-3">
-            <textarea className={inputClass} rows={2} placeholder={t("schichtplan.notesPlaceholder")} value={notes} onChange={(e) => setNotes(e.target.value)} />
+            <textarea
+              className={inputClass}
+              rows={2}
+              placeholder={t("schichtplan.notesPlaceholder")}
+              value={notes}
+              onChange={(e) => setNotes(e.target.value)}
+            />
             <select className={inputClass} value={repeat} onChange={(e) => setRepeat(Number(e.target.value))}>
               {repeatKeys.map((key, i) => (
                 <option key={key} value={i}>

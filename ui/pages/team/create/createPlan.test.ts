@@ -107,7 +107,12 @@ describe("staff picker", () => {
   });
 
   it("searches names ignoring case, area members still first", () => {
-    expect(rankStaff(staff, "Service", "ER").map((r) => r.name)).toEqual(["Sophie Wagner", "Felix Richter", "Leon Fischer", "Paul Zimmermann"]);
+    expect(rankStaff(staff, "Service", "ER").map((r) => r.name)).toEqual([
+      "Sophie Wagner",
+      "Felix Richter",
+      "Leon Fischer",
+      "Paul Zimmermann",
+    ]);
     expect(rankStaff(staff, "Theke", "fi").map((r) => r.name)).toEqual(["Leon Fischer"]);
   });
 });

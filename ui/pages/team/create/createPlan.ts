@@ -42,7 +42,12 @@ export function rankStaff(staff: readonly StaffMember[], area: string, search: s
   const needle = search.trim().toLowerCase();
   const scored = staff
     .filter((m) => m.is_active !== false)
-    .map((member, index) => ({ member, index, name: staffName(member) || "?", score: area && member.arbeitsbereich === area ? 3 : 0 }))
+    .map((member, index) => ({
+      member,
+      index,
+      name: staffName(member) || "?",
+      score: area && member.arbeitsbereich === area ? 3 : 0,
+    }))
     .filter((m) => m.name.toLowerCase().includes(needle))
     .sort((a, b) => b.score - a.score || a.index - b.index);
   let recommended = 0;
@@ -66,7 +71,16 @@ export interface CreationInput {
 
 /** Equal for two attempts that would create the same shifts. */
 export function creationSignature(input: CreationInput): string {
-  return JSON.stringify([input.area, input.start, input.end, input.firstDay, input.lastDay, input.required, input.breakMinutes, input.notes.trim()]);
+  return JSON.stringify([
+    input.area,
+    input.start,
+    input.end,
+    input.firstDay,
+    input.lastDay,
+    input.required,
+    input.breakMinutes,
+    input.notes.trim(),
+  ]);
 }
 
 /** What earlier attempts with the same inputs achieved: the shift made per day, the assignments done. */
@@ -86,13 +100,16 @@ export const freshProgress = (signature: string, series: string): CreationProgre
 });
 
 export type CreationStep =
-  | { kind: "create"; day: string; body: NewShift }
-  | { kind: "assign"; day: string; staffId: string };
+  { kind: "create"; day: string; body: NewShift } | { kind: "assign"; day: string; staffId: string };
 
 export const assignmentKey = (shiftId: string, staffId: string) => `${shiftId}:${staffId}`;
 
 /** The steps still to do, in order: every missing create first, then every missing assignment. */
-export function pendingSteps(input: CreationInput, staffIds: readonly string[], progress: CreationProgress): CreationStep[] {
+export function pendingSteps(
+  input: CreationInput,
+  staffIds: readonly string[],
+  progress: CreationProgress,
+): CreationStep[] {
   const days = daysOfRange(input.firstDay, input.lastDay);
   const notes = input.notes.trim();
   const steps: CreationStep[] = [];

@@ -34,12 +34,19 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
   const net = Math.max(0, gross - figures.breakMinutes);
 
   const startEdit = () =>
-    setDraft({ start: (shift.start_time ?? "").slice(0, 5), end: (shift.end_time ?? "").slice(0, 5), notes: shift.notes ?? "" });
+    setDraft({
+      start: (shift.start_time ?? "").slice(0, 5),
+      end: (shift.end_time ?? "").slice(0, 5),
+      notes: shift.notes ?? "",
+    });
   const save = () => {
     if (!draft) return;
     update.mutate(
       // The notes field opens with the saved notes, so what it holds is the whole new text.
-      { id: shift.id, edit: { version: shift.version ?? 0, start_time: draft.start, end_time: draft.end, notes: draft.notes.trim() } },
+      {
+        id: shift.id,
+        edit: { version: shift.version ?? 0, start_time: draft.start, end_time: draft.end, notes: draft.notes.trim() },
+      },
       {
         onSuccess: () => {
           setDraft(null);
@@ -70,7 +77,13 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
       <div className={row}>
         <span className="text-[var(--text-secondary)]">{t("schichtplan.fieldVon")}</span>
         {draft ? (
-          <input type="time" className={`${inputBase} w-32`} value={draft.start} onChange={(e) => setDraft({ ...draft, start: e.target.value })} data-testid="edit-start" />
+          <input
+            type="time"
+            className={`${inputBase} w-32`}
+            value={draft.start}
+            onChange={(e) => setDraft({ ...draft, start: e.target.value })}
+            data-testid="edit-start"
+          />
         ) : (
           <span className="font-medium">{figures.from}</span>
         )}
@@ -78,7 +91,13 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
       <div className={row}>
         <span className="text-[var(--text-secondary)]">{t("schichtplan.fieldBis")}</span>
         {draft ? (
-          <input type="time" className={`${inputBase} w-32`} value={draft.end} onChange={(e) => setDraft({ ...draft, end: e.target.value })} data-testid="edit-end" />
+          <input
+            type="time"
+            className={`${inputBase} w-32`}
+            value={draft.end}
+            onChange={(e) => setDraft({ ...draft, end: e.target.value })}
+            data-testid="edit-end"
+          />
         ) : (
           <span className="font-medium">{figures.to}</span>
         )}
@@ -118,7 +137,13 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
             <button type="button" className={buttonSecondary} onClick={() => setDraft(null)}>
               {t("common.cancel")}
             </button>
-            <button type="button" className={buttonPrimary} onClick={save} disabled={update.isPending} data-testid="drawer-save">
+            <button
+              type="button"
+              className={buttonPrimary}
+              onClick={save}
+              disabled={update.isPending}
+              data-testid="drawer-save"
+            >
               {update.isPending ? t("common.saving") : t("common.save")}
             </button>
           </>

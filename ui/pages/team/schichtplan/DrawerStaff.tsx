@@ -59,30 +59,46 @@ export function DrawerStaff({ shift, onToast }: Props) {
             <li key={person.id} className="flex items-center gap-2">
               <Avatar name={person.display_name ?? "?"} size={28} />
               <span className="flex-1 font-medium">{person.display_name}</span>
-              <span className="rounded-full bg-green-100 px-2 py-0.5 text-xs text-green-800">{t("schichtplan.assignedBadge")}</span>
+              <span className="rounded-full bg-green-100 px-2 py-0.5 text-xs text-green-800">
+                {t("schichtplan.assignedBadge")}
+              </span>
             </li>
           ))}
         </ul>
       )}
       {!picking ? (
-        <button type="button" className={`${buttonSecondary} self-start`} onClick={() => setPicking(true)} data-testid="add-staff">
+        <button
+          type="button"
+          className={`${buttonSecondary} self-start`}
+          onClick={() => setPicking(true)}
+          data-testid="add-staff"
+        >
           {t("schichtplan.addStaffButton")}
         </button>
       ) : (
         <div className="flex flex-col gap-2 rounded-[var(--radius-md)] border border-[var(--border)] p-3">
           <h4 className="font-semibold">{t("schichtplan.chooseStaffTitle")}</h4>
           {available.isLoading && <Spinner size={18} />}
-          {available.error && <ErrorState error={available.error} onRetry={() => void available.refetch()} variant="inline" />}
-          {available.isSuccess && candidates.length === 0 && <p className="text-[var(--text-muted)]">{t("schichtplan.noAvailableStaff")}</p>}
+          {available.error && (
+            <ErrorState error={available.error} onRetry={() => void available.refetch()} variant="inline" />
+          )}
+          {available.isSuccess && candidates.length === 0 && (
+            <p className="text-[var(--text-muted)]">{t("schichtplan.noAvailableStaff")}</p>
+          )}
           <ul className="flex max-h-56 flex-col overflow-y-auto" data-testid="available-staff">
             {candidates.map((c) => (
               <li key={c.id}>
-                <label className={`flex items-center gap-2 py-1 ${c.is_available ? "" : "opacity-50"}`} title={c.reason}>
+                <label
+                  className={`flex items-center gap-2 py-1 ${c.is_available ? "" : "opacity-50"}`}
+                  title={c.reason}
+                >
                   <input
                     type="checkbox"
                     disabled={!c.is_available}
                     checked={chosen.includes(c.id)}
-                    onChange={() => setChosen((list) => (list.includes(c.id) ? list.filter((x) => x !== c.id) : [...list, c.id]))}
+                    onChange={() =>
+                      setChosen((list) => (list.includes(c.id) ? list.filter((x) => x !== c.id) : [...list, c.id]))
+                    }
                   />
                   <Avatar name={c.name} size={22} />
                   <span className="flex-1">{c.name}</span>
@@ -100,7 +116,13 @@ export function DrawerStaff({ shift, onToast }: Props) {
             <button type="button" className={buttonSecondary} onClick={() => setPicking(false)}>
               {t("common.cancel")}
             </button>
-            <button type="button" className={buttonPrimary} disabled={chosen.length === 0 || assign.isPending} onClick={add} data-testid="add-staff-confirm">
+            <button
+              type="button"
+              className={buttonPrimary}
+              disabled={chosen.length === 0 || assign.isPending}
+              onClick={add}
+              data-testid="add-staff-confirm"
+            >
               {t("schichtplan.addButton")}
             </button>
           </div>

@@ -30,18 +30,32 @@ export function ExchangePanel() {
     );
 
   return (
-    <section className="rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)]" data-testid="exchange-panel">
-      <button type="button" className="flex w-full items-center gap-2 px-4 py-3 text-sm font-semibold" onClick={() => setOpen((o) => !o)}>
+    <section
+      className="rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)]"
+      data-testid="exchange-panel"
+    >
+      <button
+        type="button"
+        className="flex w-full items-center gap-2 px-4 py-3 text-sm font-semibold"
+        onClick={() => setOpen((o) => !o)}
+      >
         {open ? <ChevronDown size={16} /> : <ChevronRight size={16} />}
         {t("schichtplan.exchangeTitle")}
         {pending.length > 0 && (
-          <span className="rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-800">{t("schichtplan.countOpen", { count: pending.length })}</span>
+          <span className="rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-800">
+            {t("schichtplan.countOpen", { count: pending.length })}
+          </span>
         )}
       </button>
       {open && (
         <div className="max-h-64 overflow-y-auto border-t border-[var(--border)] px-4 py-2">
           {query.error ? (
-            <ErrorState error={query.error} onRetry={() => void query.refetch()} retrying={query.isFetching} variant="inline" />
+            <ErrorState
+              error={query.error}
+              onRetry={() => void query.refetch()}
+              retrying={query.isFetching}
+              variant="inline"
+            />
           ) : pending.length === 0 ? (
             <p className="py-3 text-sm text-[var(--text-muted)]">{t("schichtplan.noExchangeOffers")}</p>
           ) : (
@@ -51,26 +65,57 @@ export function ExchangePanel() {
                   <div className="flex flex-wrap items-start justify-between gap-2">
                     <div>
                       <div className="font-medium">
-                        {[r.requester_name, r.request_type === "release" ? t("schichtplan.requestTypeRelease") : r.request_type === "claim" ? t("schichtplan.requestTypeClaim") : r.request_type].filter(Boolean).join(" · ")}
+                        {[
+                          r.requester_name,
+                          r.request_type === "release"
+                            ? t("schichtplan.requestTypeRelease")
+                            : r.request_type === "claim"
+                              ? t("schichtplan.requestTypeClaim")
+                              : r.request_type,
+                        ]
+                          .filter(Boolean)
+                          .join(" · ")}
                       </div>
                       <div className="text-[var(--text-secondary)]">
-                        {[r.shift_date, r.shift_type, `${chipTime(r.start_time)}–${chipTime(r.end_time)}`].filter(Boolean).join(" · ")}
+                        {[r.shift_date, r.shift_type, `${chipTime(r.start_time)}–${chipTime(r.end_time)}`]
+                          .filter(Boolean)
+                          .join(" · ")}
                       </div>
                       {r.reason && <div className="text-[var(--text-muted)] italic">„{r.reason}“</div>}
                     </div>
                     <div className="flex gap-2">
-                      <button type="button" className={buttonPrimary} disabled={decide.isPending} onClick={() => send(r.id, "approve")}>
+                      <button
+                        type="button"
+                        className={buttonPrimary}
+                        disabled={decide.isPending}
+                        onClick={() => send(r.id, "approve")}
+                      >
                         {t("schichtplan.approve")}
                       </button>
-                      <button type="button" className={buttonSecondary} disabled={decide.isPending} onClick={() => setDenying(r.id)}>
+                      <button
+                        type="button"
+                        className={buttonSecondary}
+                        disabled={decide.isPending}
+                        onClick={() => setDenying(r.id)}
+                      >
                         {t("schichtplan.deny")}
                       </button>
                     </div>
                   </div>
                   {denying === r.id && (
                     <div className="flex gap-2">
-                      <input className={inputClass} placeholder={t("schichtplan.denyReasonPlaceholder")} value={reason} onChange={(e) => setReason(e.target.value)} />
-                      <button type="button" className={buttonPrimary} disabled={decide.isPending} onClick={() => send(r.id, "deny")}>
+                      <input
+                        className={inputClass}
+                        placeholder={t("schichtplan.denyReasonPlaceholder")}
+                        value={reason}
+                        onChange={(e) => setReason(e.target.value)}
+                      />
+                      <button
+                        type="button"
+                        className={buttonPrimary}
+                        disabled={decide.isPending}
+                        onClick={() => send(r.id, "deny")}
+                      >
                         {t("schichtplan.confirmDeny")}
                       </button>
                       <button type="button" className={buttonSecondary} onClick={() => setDenying(null)}>

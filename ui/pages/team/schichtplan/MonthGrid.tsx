@@ -34,8 +34,12 @@ export function MonthGrid({ days, today, staff, buckets, onOpen }: Props) {
   }, [days, buckets]);
 
   return (
-    <div className="overflow-x-auto rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)]" data-testid="month-grid">
-      <table className="w-full border-collapse text-xs">
+    <div
+      className="overflow-x-auto rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)]"
+      data-testid="month-grid"
+    >
+      {/* Borders come from the table, so the month's ~1,000 cells carry no attributes of their own. */}
+      <table className="w-full border-collapse text-xs [&_td]:border-r [&_td]:border-b [&_td]:border-[var(--border)]">
         <thead>
           <tr>
             <th className="sticky top-0 left-0 z-20 min-w-[180px] border-r border-b border-[var(--border)] bg-[var(--bg-card)] px-3 py-2 text-left font-semibold text-[var(--text-secondary)]">
@@ -60,7 +64,7 @@ export function MonthGrid({ days, today, staff, buckets, onOpen }: Props) {
             const name = staffName(member);
             return (
               <tr key={member.id} data-testid="month-row">
-                <td className="sticky left-0 z-10 border-r border-b border-[var(--border)] bg-[var(--bg-card)] px-3 py-1">
+                <td className="sticky left-0 z-10 bg-[var(--bg-card)] px-3 py-1">
                   <span className="flex items-center gap-2">
                     <Avatar name={name} size={22} />
                     <span className="truncate text-[13px]">{name}</span>
@@ -68,12 +72,11 @@ export function MonthGrid({ days, today, staff, buckets, onOpen }: Props) {
                 </td>
                 {days.map((day) => {
                   const cellShifts = byCell.get(`${member.id}|${day}`);
-                  const tint = day === today ? "bg-[var(--coral-light-subtle)]" : "";
-                  // Most cells are empty; they stay a bare cell to keep a month of rows light.
-                  if (!cellShifts) return <td key={day} className={`border-r border-b border-[var(--border)] ${tint}`} />;
+                  const tint = day === today ? "bg-[var(--coral-light-subtle)]" : undefined;
+                  if (!cellShifts) return <td key={day} className={tint} />;
                   return (
-                    <td key={day} className={`border-r border-b border-[var(--border)] px-0.5 py-1 text-center ${tint}`}>
-                      <span className="flex flex-wrap justify-center gap-0.5">
+                    <td key={day} className={tint}>
+                      <span className="flex flex-wrap justify-center gap-0.5 px-0.5 py-1">
                         {cellShifts.map((shift) => (
                           <button
                             key={shift.id}

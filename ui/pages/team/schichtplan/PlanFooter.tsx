@@ -40,8 +40,13 @@ export function PlanFooter({ figures, unpublished }: Props) {
     </span>
   );
   return (
-    <footer className="flex flex-wrap items-center gap-4 rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] px-4 py-3" data-testid="plan-footer">
-      <span className="text-xs font-semibold tracking-wide text-[var(--text-muted)] uppercase">{t("schichtplan.statsLabel")}</span>
+    <footer
+      className="flex flex-wrap items-center gap-4 rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] px-4 py-3"
+      data-testid="plan-footer"
+    >
+      <span className="text-xs font-semibold tracking-wide text-[var(--text-muted)] uppercase">
+        {t("schichtplan.statsLabel")}
+      </span>
       {stat(figures.totalShifts, t("schichtplan.shiftsLabel"))}
       {stat(figures.totalHours, t("schichtplan.hoursLabel"))}
       {stat(figures.staffWithShift, t("schichtplan.staffLabel"))}

@@ -40,12 +40,16 @@ export function WeekSummary({ figures, weekNumber }: { figures: Figures; weekNum
     <div className="flex flex-wrap gap-2" data-testid="week-summary">
       {figures.openCount > 0 && (
         <span className={`${chip} bg-red-100 text-red-700`}>
-          {t(figures.openCount === 1 ? "schichtplan.openShiftsCountOne" : "schichtplan.openShiftsCountMany", { count: figures.openCount })}
+          {t(figures.openCount === 1 ? "schichtplan.openShiftsCountOne" : "schichtplan.openShiftsCountMany", {
+            count: figures.openCount,
+          })}
         </span>
       )}
       {figures.understaffedDays > 0 && (
         <span className={`${chip} bg-amber-100 text-amber-800`}>
-          {t(figures.understaffedDays === 1 ? "schichtplan.understaffedDaysOne" : "schichtplan.understaffedDaysMany", { count: figures.understaffedDays })}
+          {t(figures.understaffedDays === 1 ? "schichtplan.understaffedDaysOne" : "schichtplan.understaffedDaysMany", {
+            count: figures.understaffedDays,
+          })}
         </span>
       )}
       <span className={`${chip} bg-[var(--status-neutral-bg)] text-[var(--text-secondary)]`}>

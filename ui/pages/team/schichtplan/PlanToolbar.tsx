@@ -48,7 +48,8 @@ export function PlanToolbar(props: Props) {
   const current = areaFilters.find((f) => f.value === props.filter)!;
   const segment = (active: boolean) =>
     `px-3 py-1.5 text-sm font-medium ${active ? "bg-[var(--coral)] text-white" : "hover:bg-[var(--bg-card-hover)]"}`;
-  const arrow = "inline-flex h-8 w-8 items-center justify-center rounded-[var(--radius-sm)] border border-[var(--border)] hover:bg-[var(--bg-card-hover)] disabled:opacity-40";
+  const arrow =
+    "inline-flex h-8 w-8 items-center justify-center rounded-[var(--radius-sm)] border border-[var(--border)] hover:bg-[var(--bg-card-hover)] disabled:opacity-40";
 
   return (
     <div className="flex flex-wrap items-center gap-3">
@@ -71,31 +72,64 @@ export function PlanToolbar(props: Props) {
         <button type="button" className={segment(props.view === "week")} onClick={() => props.onView("week")}>
           {t("schichtplan.viewWeek")}
         </button>
-        <button type="button" className={segment(props.view === "month")} onClick={() => props.onView("month")} data-testid="view-month">
+        <button
+          type="button"
+          className={segment(props.view === "month")}
+          onClick={() => props.onView("month")}
+          data-testid="view-month"
+        >
           {t("schichtplan.viewMonth")}
         </button>
       </div>
       {props.view === "week" && (
         <div className="flex items-center gap-1">
-          <button type="button" className={arrow} title={t("schichtplan.fewerDaysTitle")} disabled={props.dayCount <= MIN_DAYS} onClick={props.onFewer}>
+          <button
+            type="button"
+            className={arrow}
+            title={t("schichtplan.fewerDaysTitle")}
+            disabled={props.dayCount <= MIN_DAYS}
+            onClick={props.onFewer}
+          >
             +
           </button>
-          <span className="w-10 text-center text-sm font-semibold">{t("schichtplan.daysCountShort", { count: props.dayCount })}</span>
-          <button type="button" className={arrow} title={t("schichtplan.moreDaysTitle")} disabled={props.dayCount >= MAX_DAYS} onClick={props.onMore}>
+          <span className="w-10 text-center text-sm font-semibold">
+            {t("schichtplan.daysCountShort", { count: props.dayCount })}
+          </span>
+          <button
+            type="button"
+            className={arrow}
+            title={t("schichtplan.moreDaysTitle")}
+            disabled={props.dayCount >= MAX_DAYS}
+            onClick={props.onMore}
+          >
             −
           </button>
         </div>
       )}
       <label className="flex items-center gap-2 text-sm">
-        <input type="checkbox" checked={props.availability} onChange={(e) => props.onAvailability(e.target.checked)} data-testid="availability-toggle" />
+        <input
+          type="checkbox"
+          checked={props.availability}
+          onChange={(e) => props.onAvailability(e.target.checked)}
+          data-testid="availability-toggle"
+        />
         {t("schichtplan.availabilityLabel")}
       </label>
-      <button type="button" className={buttonSecondary} onClick={() => navigate("/dashboard/diese-woche?tab=personalplanung")}>
+      <button
+        type="button"
+        className={buttonSecondary}
+        onClick={() => navigate("/dashboard/diese-woche?tab=personalplanung")}
+      >
         <Wand2 size={14} /> {t("schichtplan.autoFill")}
       </button>
       {props.view === "week" && (
         <div className="relative" ref={filterRef}>
-          <button type="button" className={buttonSecondary} onClick={() => setFilterOpen((o) => !o)} data-testid="area-filter">
+          <button
+            type="button"
+            className={buttonSecondary}
+            onClick={() => setFilterOpen((o) => !o)}
+            data-testid="area-filter"
+          >
             <span className="h-2.5 w-2.5 rounded-full" style={{ background: current.colour }} />
             {t(filterLabelKeys[current.value])}
           </button>

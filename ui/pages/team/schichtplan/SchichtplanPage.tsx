@@ -118,7 +118,10 @@ export default function SchichtplanPage() {
     else if (refusal?.kind === "notice") notice.show(t(refusal.key));
   };
 
-  const onContextMenu = useCallback((shift: Shift, event: MouseEvent) => setMenu({ shift, x: event.clientX, y: event.clientY }), []);
+  const onContextMenu = useCallback(
+    (shift: Shift, event: MouseEvent) => setMenu({ shift, x: event.clientX, y: event.clientY }),
+    [],
+  );
   const deleteFromMenu = (shift: Shift) => {
     if (!window.confirm(t("schichtplan.confirmDeleteShift", { label: deleteLabel(shift) }))) return;
     removal.mutate(shift.id, {
@@ -140,7 +143,11 @@ export default function SchichtplanPage() {
         view={view}
         onView={setView}
         subtitle={`${venueName} · ${view === "week" ? t("schichtplan.weekNumberShort", { number: week.weekNumber }) : monthLabel}`}
-        periodLabel={view === "week" ? t("schichtplan.weekNumberWithLabel", { number: week.weekNumber, label: week.weekLabel }) : monthLabel}
+        periodLabel={
+          view === "week"
+            ? t("schichtplan.weekNumberWithLabel", { number: week.weekNumber, label: week.weekLabel })
+            : monthLabel
+        }
         onPrevious={view === "week" ? week.previous : () => setMonthOffset((m) => m - 1)}
         onNext={view === "week" ? week.next : () => setMonthOffset((m) => m + 1)}
         dayCount={dayCount}
@@ -153,7 +160,12 @@ export default function SchichtplanPage() {
         onAdd={() => openCreate()}
       />
       {loadError && (
-        <ErrorState error={loadError} onRetry={retry} retrying={shiftsQuery.isFetching || staffQuery.isFetching} variant="inline" />
+        <ErrorState
+          error={loadError}
+          onRetry={retry}
+          retrying={shiftsQuery.isFetching || staffQuery.isFetching}
+          variant="inline"
+        />
       )}
       <div className="flex flex-wrap items-center gap-4">
         <PlanLegend />
@@ -165,7 +177,11 @@ export default function SchichtplanPage() {
       </div>
       {view === "week" && <WeekSummary figures={figures} weekNumber={week.weekNumber} />}
       {notice.notice && (
-        <p role="status" data-testid="plan-notice" className="rounded-[var(--radius-sm)] border border-amber-300 bg-amber-50 px-3 py-2 text-sm text-amber-800">
+        <p
+          role="status"
+          data-testid="plan-notice"
+          className="rounded-[var(--radius-sm)] border border-amber-300 bg-amber-50 px-3 py-2 text-sm text-amber-800"
+        >
           {notice.notice}
         </p>
       )}
@@ -186,7 +202,13 @@ export default function SchichtplanPage() {
           onDrop={onDrop}
         />
       ) : (
-        <MonthGrid days={days} today={todayString} staff={staff} buckets={buckets} onOpen={(shift) => setDrawerId(shift.id)} />
+        <MonthGrid
+          days={days}
+          today={todayString}
+          staff={staff}
+          buckets={buckets}
+          onOpen={(shift) => setDrawerId(shift.id)}
+        />
       )}
       <ExchangePanel />
       <PlanFooter figures={figures} unpublished={unpublished} />
@@ -201,7 +223,13 @@ export default function SchichtplanPage() {
         />
       )}
       {drawerShift && (
-        <ShiftDrawer key={drawerShift.id} shift={drawerShift} venueName={venueName} onClose={() => setDrawerId(null)} onToast={setToast} />
+        <ShiftDrawer
+          key={drawerShift.id}
+          shift={drawerShift}
+          venueName={venueName}
+          onClose={() => setDrawerId(null)}
+          onToast={setToast}
+        />
       )}
       <AddShiftModal open={dialog.open} defaultDate={dialog.day} onClose={() => setDialog({ open: false })} />
       {toast && <Toast message={toast} onHide={() => setToast(null)} duration={3000} />}

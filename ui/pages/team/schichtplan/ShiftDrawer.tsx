@@ -86,11 +86,21 @@ export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
       >
         <header className="flex flex-col gap-2 border-b border-[var(--border)] px-5 py-4">
           <div className="flex items-center gap-2">
-            <span className={`rounded-full px-2 py-0.5 text-xs font-semibold ${areaBadgeClass(area)}`}>{area || "Sonstige"}</span>
-            <span className="rounded-full bg-[var(--status-neutral-bg)] px-2 py-0.5 text-xs font-medium" data-testid="drawer-status">
+            <span className={`rounded-full px-2 py-0.5 text-xs font-semibold ${areaBadgeClass(area)}`}>
+              {area || "Sonstige"}
+            </span>
+            <span
+              className="rounded-full bg-[var(--status-neutral-bg)] px-2 py-0.5 text-xs font-medium"
+              data-testid="drawer-status"
+            >
               {status}
             </span>
-            <button type="button" className="ml-auto rounded p-1 hover:bg-[var(--bg-card-hover)]" onClick={onClose} aria-label="×">
+            <button
+              type="button"
+              className="ml-auto rounded p-1 hover:bg-[var(--bg-card-hover)]"
+              onClick={onClose}
+              aria-label="×"
+            >
               <X size={18} />
             </button>
           </div>
@@ -98,7 +108,9 @@ export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
             {t("schichtplan.timeRange", { start: figures.from, end: figures.to })}
           </h2>
           <p className="text-sm text-[var(--text-secondary)]">
-            {figures.grossMinutes > 0 && <span data-testid="drawer-duration">{t("schichtplan.durationValue", duration)} · </span>}
+            {figures.grossMinutes > 0 && (
+              <span data-testid="drawer-duration">{t("schichtplan.durationValue", duration)} · </span>
+            )}
             {figures.dayLabel}
           </p>
         </header>
@@ -117,33 +129,49 @@ export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
           ))}
         </nav>
         <div className="flex-1 overflow-y-auto px-5 py-4">
-          {tab === "details" && <DrawerDetails shift={shift} venueName={venueName} figures={figures} onToast={onToast} />}
+          {tab === "details" && (
+            <DrawerDetails shift={shift} venueName={venueName} figures={figures} onToast={onToast} />
+          )}
           {tab === "personal" && <DrawerStaff shift={shift} onToast={onToast} />}
           {tab === "auswertung" && (
             <dl className="flex flex-col gap-3 text-sm">
               <div className="flex justify-between">
                 <dt>{t("schichtplan.grossLabel")}</dt>
-                <dd className="font-semibold">{t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.grossMinutes))}</dd>
+                <dd className="font-semibold">
+                  {t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.grossMinutes))}
+                </dd>
               </div>
               <div className="flex justify-between text-[var(--text-secondary)]">
                 <dt>{t("schichtplan.fieldPause")}</dt>
-                <dd data-testid="break-deduction">-{t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.breakMinutes))}</dd>
+                <dd data-testid="break-deduction">
+                  -{t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.breakMinutes))}
+                </dd>
               </div>
               <div className="flex justify-between border-t border-[var(--border)] pt-2">
                 <dt>{t("schichtplan.netLabel")}</dt>
-                <dd className="font-semibold">{t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.netMinutes))}</dd>
+                <dd className="font-semibold">
+                  {t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.netMinutes))}
+                </dd>
               </div>
               <p className="text-xs text-[var(--text-muted)]">{t("schichtplan.wageHint")}</p>
             </dl>
           )}
         </div>
         <footer className="flex items-center gap-2 border-t border-[var(--border)] px-5 py-3">
-          <button type="button" className={buttonSecondary} onClick={() => setConfirming(true)} aria-label={t("common.delete")} data-testid="drawer-delete">
+          <button
+            type="button"
+            className={buttonSecondary}
+            onClick={() => setConfirming(true)}
+            aria-label={t("common.delete")}
+            data-testid="drawer-delete"
+          >
             <Trash2 size={16} />
           </button>
           <button
             type="button"
-            className={isPublished ? `${buttonSecondary} ml-auto border-green-600 text-green-700` : `${buttonPrimary} ml-auto`}
+            className={
+              isPublished ? `${buttonSecondary} ml-auto border-green-600 text-green-700` : `${buttonPrimary} ml-auto`
+            }
             disabled={isPublished || publish.isPending}
             onClick={doPublish}
           >
@@ -159,7 +187,12 @@ export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
                 <button type="button" className={buttonSecondary} onClick={() => setConfirming(false)}>
                   {t("common.cancel")}
                 </button>
-                <button type="button" className={`${buttonPrimary} bg-red-600`} disabled={remove.isPending} onClick={doDelete}>
+                <button
+                  type="button"
+                  className={`${buttonPrimary} bg-red-600`}
+                  disabled={remove.isPending}
+                  onClick={doDelete}
+                >
                   {remove.isPending ? t("common.deleting") : t("common.delete")}
                 </button>
               </div>

@@ -28,7 +28,13 @@ export function WeekCell(props: Props) {
   const { active } = useDndContext();
   const dragged = (active?.data.current as ChipDragData | undefined)?.shift;
   const conflict = isOver && dragged ? hoverConflict(dragged, { staffId, day }, buckets) : false;
-  const tint = isOver ? (conflict ? "bg-red-100" : "bg-[var(--coral-light)]") : selectedCell ? "bg-[var(--coral-light-subtle)]" : "";
+  const tint = isOver
+    ? conflict
+      ? "bg-red-100"
+      : "bg-[var(--coral-light)]"
+    : selectedCell
+      ? "bg-[var(--coral-light-subtle)]"
+      : "";
   return (
     <div
       ref={setNodeRef}

@@ -1,4 +1,12 @@
-import { DndContext, DragOverlay, PointerSensor, useSensor, useSensors, type DragEndEvent, type DragStartEvent } from "@dnd-kit/core";
+import {
+  DndContext,
+  DragOverlay,
+  PointerSensor,
+  useSensor,
+  useSensors,
+  type DragEndEvent,
+  type DragStartEvent,
+} from "@dnd-kit/core";
 import { format, parseISO } from "date-fns";
 import { de } from "date-fns/locale";
 import { X } from "lucide-react";
@@ -94,8 +102,16 @@ export function WeekGrid(props: Props) {
   const count = props.selectedShifts.size;
 
   return (
-    <DndContext sensors={sensors} onDragStart={onDragStart} onDragEnd={onDragEnd} onDragCancel={() => setDragging(null)}>
-      <div className="overflow-x-auto rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)]" data-testid="week-grid">
+    <DndContext
+      sensors={sensors}
+      onDragStart={onDragStart}
+      onDragEnd={onDragEnd}
+      onDragCancel={() => setDragging(null)}
+    >
+      <div
+        className="overflow-x-auto rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)]"
+        data-testid="week-grid"
+      >
         <div className="grid min-w-max" style={{ gridTemplateColumns: columns }}>
           <div className="sticky top-0 left-0 z-20 border-r border-b border-[var(--border)] bg-[var(--bg-card)] px-3 py-2 text-xs font-semibold text-[var(--text-secondary)]">
             {t("schichtplan.staffLabel")}
@@ -116,7 +132,10 @@ export function WeekGrid(props: Props) {
           })}
 
           {staff.length === 0 && (
-            <div className="px-3 py-6 text-sm text-[var(--text-muted)]" style={{ gridColumn: `1 / span ${days.length + 1}` }}>
+            <div
+              className="px-3 py-6 text-sm text-[var(--text-muted)]"
+              style={{ gridColumn: `1 / span ${days.length + 1}` }}
+            >
               {t("schichtplan.noStaffFound")}
             </div>
           )}
@@ -154,7 +173,9 @@ export function WeekGrid(props: Props) {
                     setCells([key(row, col)]);
                     setPressing(true);
                   }}
-                  onCellEnter={() => pressing && setCells((c) => (c.includes(key(row, col)) ? c : [...c, key(row, col)]))}
+                  onCellEnter={() =>
+                    pressing && setCells((c) => (c.includes(key(row, col)) ? c : [...c, key(row, col)]))
+                  }
                   onOpen={props.onOpen}
                   onToggleSelect={props.onToggleSelect}
                   onContextMenu={props.onContextMenu}
@@ -167,7 +188,11 @@ export function WeekGrid(props: Props) {
             {t("schichtplan.totalRowLabel")}
           </div>
           {days.map((day) => (
-            <div key={`total-${day}`} data-testid="day-total" className="border-r border-b border-[var(--border)] bg-[var(--bg-page)] px-2 py-2 text-center text-xs font-semibold">
+            <div
+              key={`total-${day}`}
+              data-testid="day-total"
+              className="border-r border-b border-[var(--border)] bg-[var(--bg-page)] px-2 py-2 text-center text-xs font-semibold"
+            >
               {hoursLabel(totals.get(day) ?? 0)}
             </div>
           ))}
@@ -176,7 +201,9 @@ export function WeekGrid(props: Props) {
             <>
               <div className="sticky left-0 z-10 flex items-center justify-between border-r border-[var(--border)] bg-red-50 px-3 py-2 text-xs font-semibold text-red-700">
                 {t("schichtplan.openShiftsTitle")}
-                <span className="rounded-full bg-red-600 px-2 py-0.5 text-[10px] text-white">{t("schichtplan.countOpen", { count: openCount })}</span>
+                <span className="rounded-full bg-red-600 px-2 py-0.5 text-[10px] text-white">
+                  {t("schichtplan.countOpen", { count: openCount })}
+                </span>
               </div>
               {days.map((day, col) => (
                 <div
@@ -219,7 +246,10 @@ export function WeekGrid(props: Props) {
         <div className="fixed bottom-6 left-1/2 z-40 flex -translate-x-1/2 items-center gap-3 rounded-full bg-[#1A1A2E] px-5 py-2.5 text-sm text-white shadow-[var(--shadow-lg)]">
           <span>
             {t("schichtplan.cellsSelected", { count: cells.length })} ·{" "}
-            {[t("schichtplan.selectedStaffCount", { count: selectedRows.size }), t("schichtplan.selectedDaysCount", { count: selectedCols.size })].join(", ")}
+            {[
+              t("schichtplan.selectedStaffCount", { count: selectedRows.size }),
+              t("schichtplan.selectedDaysCount", { count: selectedCols.size }),
+            ].join(", ")}
           </span>
           <span className="flex -space-x-2">
             {[...selectedRows].slice(0, 5).map((r) => (

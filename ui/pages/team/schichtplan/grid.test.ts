@@ -24,15 +24,27 @@ function shift(id: string, date: string, start: string, end: string, extra: Part
 
 // A Friday with a night bar shift, an open wardrobe shift and a kitchen shift for two.
 const week: Shift[] = [
-  shift("bar-night", "2026-12-18", "22:00", "02:00", { arbeitsbereich: "Theke", assigned_staff: [lena], filled_count: 1 }),
-  shift("wardrobe", "2026-12-18", "20:00", "02:00", { arbeitsbereich: "Garderobe", assigned_staff: [], filled_count: 0 }),
+  shift("bar-night", "2026-12-18", "22:00", "02:00", {
+    arbeitsbereich: "Theke",
+    assigned_staff: [lena],
+    filled_count: 1,
+  }),
+  shift("wardrobe", "2026-12-18", "20:00", "02:00", {
+    arbeitsbereich: "Garderobe",
+    assigned_staff: [],
+    filled_count: 0,
+  }),
   shift("kitchen", "2026-12-19", "17:00", "23:00", {
     shift_type: "Küche",
     assigned_staff: [lena, felix],
     filled_count: 2,
     required_count: 2,
   }),
-  shift("all-day", "2026-12-20", "18:00", "18:00", { arbeitsbereich: "Service", assigned_staff: [felix], filled_count: 1 }),
+  shift("all-day", "2026-12-20", "18:00", "18:00", {
+    arbeitsbereich: "Service",
+    assigned_staff: [felix],
+    filled_count: 1,
+  }),
   { id: "undated", start_time: "10:00", end_time: "12:00", assigned_staff: [lena] },
 ];
 const buckets = bucketByDay(week);
@@ -124,11 +136,35 @@ describe("drop rule", () => {
   const barNight = week[0]!;
 
   it.each([
-    ["an open shift onto a free member assigns", wardrobe, "open-row", target("felix", "2026-12-18"), { kind: "assign", staffId: "felix" }],
-    ["onto a member who works that day is refused with a reason", wardrobe, "open-row", target("lena", "2026-12-18"), { kind: "notice", key: "schichtplan.conflictNotice" }],
-    ["onto another day is refused", wardrobe, "open-row", target("felix", "2026-12-17"), { kind: "notice", key: "schichtplan.moveDayNotSupported" }],
+    [
+      "an open shift onto a free member assigns",
+      wardrobe,
+      "open-row",
+      target("felix", "2026-12-18"),
+      { kind: "assign", staffId: "felix" },
+    ],
+    [
+      "onto a member who works that day is refused with a reason",
+      wardrobe,
+      "open-row",
+      target("lena", "2026-12-18"),
+      { kind: "notice", key: "schichtplan.conflictNotice" },
+    ],
+    [
+      "onto another day is refused",
+      wardrobe,
+      "open-row",
+      target("felix", "2026-12-17"),
+      { kind: "notice", key: "schichtplan.moveDayNotSupported" },
+    ],
     ["a chip onto its own cell does nothing", barNight, "staff-row", target("lena", "2026-12-18"), { kind: "nothing" }],
-    ["a staffed chip onto another member is refused", barNight, "staff-row", target("felix", "2026-12-18"), { kind: "notice", key: "schichtplan.reassignNotSupported" }],
+    [
+      "a staffed chip onto another member is refused",
+      barNight,
+      "staff-row",
+      target("felix", "2026-12-18"),
+      { kind: "notice", key: "schichtplan.reassignNotSupported" },
+    ],
   ] as const)("%s", (_name, dragged, source, to, outcome) => {
     expect(dropOutcome(dragged, source, to, buckets)).toEqual(outcome);
   });

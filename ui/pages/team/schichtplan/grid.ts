@@ -183,7 +183,10 @@ export type DragSource = "staff-row" | "open-row";
 
 export type DropOutcome =
   | { kind: "nothing" }
-  | { kind: "notice"; key: "schichtplan.conflictNotice" | "schichtplan.moveDayNotSupported" | "schichtplan.reassignNotSupported" }
+  | {
+      kind: "notice";
+      key: "schichtplan.conflictNotice" | "schichtplan.moveDayNotSupported" | "schichtplan.reassignNotSupported";
+    }
   | { kind: "assign"; staffId: string };
 
 /**
