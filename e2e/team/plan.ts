@@ -26,6 +26,8 @@ export async function drag(page: Page, from: Locator, to: Locator): Promise<void
   await page.mouse.move(a.x + a.width / 2 + 12, a.y + a.height / 2 + 4, { steps: 4 });
   await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2, { steps: 12 });
   await page.mouse.up();
+  // The dragged image flies back for 200 ms; the next drag starts after it has landed.
+  await page.waitForTimeout(300);
 }
 
 export interface NewShiftForm {
