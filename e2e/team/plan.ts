@@ -25,6 +25,10 @@ export async function drag(page: Page, from: Locator, to: Locator): Promise<void
   await page.mouse.down();
   await page.mouse.move(a.x + a.width / 2 + 12, a.y + a.height / 2 + 4, { steps: 4 });
   await page.mouse.move(b.x + b.width / 2, b.y + b.height / 2, { steps: 12 });
+  // Rest on the target as a hand does, so the drop lands where the pointer is, not on a cell it crossed.
+  await page.waitForTimeout(150);
+  await page.mouse.move(b.x + b.width / 2 + 2, b.y + b.height / 2 + 1);
+  await page.waitForTimeout(150);
   await page.mouse.up();
   // The dragged image flies back for 200 ms; the next drag starts after it has landed.
   await page.waitForTimeout(300);

@@ -342,7 +342,7 @@ void Database::migrate() {
     bool pg = db.backend() == Backend::postgresql;
     // Two services starting at once against one PostgreSQL server must not
     // both apply the same migration.
-    if (pg) db.query("SELECT pg_advisory_lock(7304219) AS locked");
+    if (pg) db.query("SELECT 1 AS locked FROM (SELECT pg_advisory_lock(7304219)) AS l");
     try {
       db.exec("CREATE TABLE IF NOT EXISTS schema_migrations (version TEXT PRIMARY KEY, applied_at TEXT NOT NULL)");
       std::vector<std::string> applied;
@@ -356,10 +356,10 @@ void Database::migrate() {
         });
       }
     } catch (...) {
-      if (pg) db.query("SELECT pg_advisory_unlock(7304219) AS unlocked");
+      if (pg) db.query("SELECT 1 AS unlocked FROM (SELECT pg_advisory_unlock(7304219)) AS u");
       throw;
     }
-    if (pg) db.query("SELECT pg_advisory_unlock(7304219) AS unlocked");
+    if (pg) db.query("SELECT 1 AS unlocked FROM (SELECT pg_advisory_unlock(7304219)) AS u");
   });
 }
 
