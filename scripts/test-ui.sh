@@ -4,5 +4,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CI="${CI:-true}"
+npx tsc -p tsconfig.json --noEmit
 npx vitest run --config ui/vitest.config.ts
 npx vitest run --config e2e/vitest.config.ts

@@ -39,6 +39,11 @@ describe("apiJson", () => {
     expect(req?.headers["x-extra"]).toBe("1");
   });
 
+  it("resolves a 204 without a body (a DELETE) instead of failing to parse it", async () => {
+    service.answer((_req, res) => res.writeHead(204).end());
+    await expect(client.apiJson("/shifts/abc", { method: "DELETE" })).resolves.toBeUndefined();
+  });
+
   it.each([
     ["string detail", 400, { detail: "Schicht überschneidet sich" }, "Schicht überschneidet sich"],
     ["detail.message", 409, { detail: { message: "Geändert" } }, "Geändert"],

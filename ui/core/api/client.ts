@@ -78,8 +78,14 @@ async function request<T>(
   }
 }
 
+// A 204 (a DELETE, for instance) succeeds without a body to parse.
+async function readJson<T>(response: Response): Promise<T> {
+  const text = await response.text();
+  return (text === "" ? undefined : JSON.parse(text)) as T;
+}
+
 export function apiJson<T = unknown>(path: string, options: RequestInit = {}): Promise<T> {
-  return request("json", path, options, (r) => r.json() as Promise<T>);
+  return request("json", path, options, readJson<T>);
 }
 
 export function apiText(path: string, options: RequestInit = {}): Promise<string> {

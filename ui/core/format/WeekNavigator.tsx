@@ -1,4 +1,5 @@
 import { ChevronLeft, ChevronRight } from "lucide-react";
+import { useI18n } from "../i18n/I18nProvider";
 import type { WeekNavigation } from "./useWeekNavigation";
 
 interface Props {
@@ -11,9 +12,10 @@ const arrow =
   "inline-flex h-8 w-8 items-center justify-center rounded-[var(--radius-sm)] border border-[var(--border)] hover:bg-[var(--bg-card-hover)]";
 
 export function WeekNavigator({ week, onLabelClick }: Props) {
+  const { t } = useI18n();
   const label = (
     <>
-      <span className="font-semibold">KW {week.weekNumber}</span>
+      <span className="font-semibold">{t("week.calendarWeek", { number: week.weekNumber })}</span>
       <span className="text-[var(--text-secondary)]">{week.weekLabel}</span>
     </>
   );
@@ -34,7 +36,7 @@ export function WeekNavigator({ week, onLabelClick }: Props) {
       )}
       {week.offset !== 0 && (
         <button type="button" className="text-sm text-[var(--coral)]" onClick={week.today}>
-          Heute
+          {t("week.today")}
         </button>
       )}
     </div>

@@ -41,8 +41,8 @@ export function AccountMenu({ open, onToggle, venueName, onSwitchVenue }: Props)
           <div className="flex items-center gap-2 px-2 py-2 text-sm">
             <Building2 size={16} className="text-[var(--text-muted)]" />
             <div className="min-w-0">
-              <div className="text-xs text-[var(--text-muted)]">Aktuelles Lokal</div>
-              <div className="truncate font-medium">{venueName || venueCode || "Unbekanntes Lokal"}</div>
+              <div className="text-xs text-[var(--text-muted)]">{t("topbar.currentVenue")}</div>
+              <div className="truncate font-medium">{venueName || venueCode || t("topbar.unknownVenue")}</div>
             </div>
           </div>
           <button

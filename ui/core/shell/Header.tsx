@@ -64,7 +64,7 @@ export function Header({ venueName, onSwitchVenue }: Props) {
             setTheme(!dark);
             setDark(!dark);
           }}
-          aria-label={dark ? "Zum hellen Modus wechseln" : "Zum dunklen Modus wechseln"}
+          aria-label={dark ? t("topbar.themeToLight") : t("topbar.themeToDark")}
           data-testid="theme-switch"
           className="inline-flex h-9 w-9 items-center justify-center rounded-full hover:bg-[var(--bg-card-hover)]"
         >

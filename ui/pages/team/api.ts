@@ -97,7 +97,7 @@ export const updateShift = (id: string, edit: ShiftEdit) => apiJson<Shift>(`/shi
 export const assignShift = (id: string, staffId: string) =>
   apiJson<Shift>(`/shifts/${q(id)}/assign`, json("POST", { staff_id: staffId }));
 export const deleteShift = (id: string) =>
-  apiJson<unknown>(`/shifts/${q(id)}`, json("DELETE")).catch(emptyBodyIsSuccess);
+  apiJson<unknown>(`/shifts/${q(id)}`, json("DELETE"));
 export const publishShift = (id: string) => apiJson<Shift>(`/shifts/${q(id)}/publish`, json("POST"));
 
 export const decideCoverageRequest = (id: string, action: "approve" | "deny", managerNotes: string) =>
@@ -237,8 +237,3 @@ export async function fetchLohnWorkbook(period: { name?: string; from?: string; 
   return { blob: answer.blob, fileName: answer.fileName ?? "lohn_vorbereitung.xlsx" };
 }
 
-// A 204 has no JSON body to read; the request itself succeeded.
-function emptyBodyIsSuccess(error: unknown): unknown {
-  if (error instanceof SyntaxError) return undefined;
-  throw error;
-}
