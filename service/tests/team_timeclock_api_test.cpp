@@ -3,6 +3,7 @@
 // forgotten clock-outs, and the payroll workbook read back cell by cell.
 #include <gtest/gtest.h>
 
+#include "app/background_tasks.hpp"
 #include "team_test_venue.hpp"
 #include "team_xlsx_reader.hpp"
 
@@ -244,6 +245,15 @@ TEST_F(TimeclockApi, ForgottenClockOutsCloseAtThePlannedEnd) {
                                                   "2025-03-15T21:00:00Z", std::nullopt, "open");
   add_clock_entry(service, v, worker.id, future, "2030-03-14", "2030-03-14T16:55:00Z", std::nullopt,
                   "open");
+
+  // The service's own pass (at start and every five minutes) raises them
+  // without anyone opening a list.
+  app::run_background_pass(service.db());
+  service.with_venue(v.id, [&](store::VenueDb& db) {
+    auto raised = db.query(
+        "SELECT entry_id FROM clock_corrections WHERE venue_id = :venue_id AND is_automatic = 1");
+    EXPECT_EQ(raised.size(), 2u);
+  });
 
   for (int call = 0; call < 2; ++call) {  // a second look raises nothing twice
     auto r = service.get(kClock + "/corrections/pending", v.token("manager"));

@@ -1,5 +1,6 @@
 #include "app/cli.hpp"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -10,6 +11,7 @@
 
 #include "app/all_routes.hpp"
 #include "app/application.hpp"
+#include "app/background_tasks.hpp"
 #include "app/settings.hpp"
 #include "demo/demo_command.hpp"
 #include "http/http_error.hpp"
@@ -92,6 +94,7 @@ int cmd_serve(Settings& s, const Args& rest) {
   app.set_service_origin(origin);
   std::printf("listening on %s\n", origin.c_str());
   std::fflush(stdout);
+  BackgroundTasks background(app.db(), std::chrono::minutes(5));
   http::wait_for_stop_signal();
   std::fprintf(stderr, "stopping: finishing requests under way\n");
   server.stop();
