@@ -184,8 +184,11 @@ TEST_F(SignIn, StaffDirectoryListsActiveMembersWithPublicFieldsOnly) {
     }
   }
   EXPECT_EQ(ids, (std::set<std::string>{owner.id, waiter.id}));
-  for (const auto& e : list)
-    if (e["staff_id"] == waiter.id) EXPECT_EQ(e["initials"], "WW");
+  for (const auto& e : list) {
+    if (e["staff_id"] == waiter.id) {
+      EXPECT_EQ(e["initials"], "WW");
+    }
+  }
 
   auto unknown = service.get("/api/v1/sv/auth/venues/NOPE/staff-directory");
   EXPECT_EQ(unknown.status, 200);
