@@ -136,8 +136,13 @@ int cmd_demo(Settings& s, const Args& rest) {
   std::printf("demo venue %s \"%s\" (today %s) in %s\n", venue.code.c_str(), venue.name.c_str(),
               venue.today.c_str(), s.db.c_str());
   for (const auto& m : venue.members) {
-    std::printf("  %-24s %-12s PIN %s%s\n", (m.first_name + " " + m.last_name).c_str(), m.role.c_str(),
-                m.pin.c_str(), m.is_active ? "" : "  (deaktiviert)");
+    // Padded by characters, not bytes, so that names with umlauts line up.
+    std::string name = m.first_name + " " + m.last_name;
+    std::size_t chars = 0;
+    for (unsigned char c : name) chars += (c & 0xC0) != 0x80;
+    name.append(chars < 24 ? 24 - chars : 0, ' ');
+    std::printf("  %s %-12s PIN %s%s\n", name.c_str(), m.role.c_str(), m.pin.c_str(),
+                m.is_active ? "" : "  (deaktiviert)");
   }
   return 0;
 }
