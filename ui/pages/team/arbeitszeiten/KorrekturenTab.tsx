@@ -1,6 +1,4 @@
 import { Check, Loader2, X } from "lucide-react";
-import { useState } from "react";
-import { errorToMessage } from "../../../core/api/errorMessage";
 import { Avatar } from "../../../core/components/Avatar";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { CorrectionRequest } from "../api";
@@ -9,6 +7,7 @@ import { usePendingCorrections, useReviewCorrection } from "../queries";
 import { clockTime, spanLabel, weekdayStamp } from "./clockFormat";
 import { ListState } from "./ListState";
 import { ReasonDialog } from "./ReasonDialog";
+import { useDecision } from "./useDecision";
 
 const AUTO_PREFIX = "Automatisch abgeschlossen";
 
@@ -16,23 +15,10 @@ export function KorrekturenTab() {
   const { t } = useI18n();
   const query = usePendingCorrections();
   const review = useReviewCorrection();
-  const [rejecting, setRejecting] = useState<CorrectionRequest | null>(null);
-  const [failure, setFailure] = useState("");
-  const busyId = review.isPending ? review.variables?.id : undefined;
-
-  const decide = (request: CorrectionRequest, status: "approved" | "rejected", reason = "") => {
-    setFailure("");
-    review.mutate(
-      { id: request.id, status, reason },
-      {
-        onSettled: () => setRejecting(null),
-        onError: (error) =>
-          setFailure(
-            `${request.staff_name ?? "—"}: ${errorToMessage(error, t("arbeitszeiten.korrekturen.actionFailed"), t) ?? ""}`,
-          ),
-      },
-    );
-  };
+  const { rejecting, setRejecting, failure, busyId, decide } = useDecision<CorrectionRequest>(
+    review,
+    t("arbeitszeiten.korrekturen.actionFailed"),
+  );
 
   const entries = query.data?.entries ?? [];
   const col = (k: "staff" | "clocked" | "correction" | "hoursNew" | "reason" | "submittedBy" | "actions") =>

@@ -1,6 +1,4 @@
 import { Check, Loader2, X } from "lucide-react";
-import { useState } from "react";
-import { errorToMessage } from "../../../core/api/errorMessage";
 import { Avatar } from "../../../core/components/Avatar";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { ClockEntry } from "../api";
@@ -9,26 +7,16 @@ import { usePendingReview, useReviewEntry } from "../queries";
 import { clockTime, hoursLabel, weekdayDate } from "./clockFormat";
 import { ListState } from "./ListState";
 import { ReasonDialog } from "./ReasonDialog";
+import { useDecision } from "./useDecision";
 
 export function ZeitfreigabeTab() {
   const { t } = useI18n();
   const query = usePendingReview();
   const review = useReviewEntry();
-  const [rejecting, setRejecting] = useState<ClockEntry | null>(null);
-  const [failure, setFailure] = useState("");
-  const busyId = review.isPending ? review.variables?.id : undefined;
-
-  const decide = (entry: ClockEntry, status: "approved" | "rejected", reason = "") => {
-    setFailure("");
-    review.mutate(
-      { id: entry.id, status, reason },
-      {
-        onSettled: () => setRejecting(null),
-        onError: (error) =>
-          setFailure(`${entry.staff_name ?? "—"}: ${errorToMessage(error, t("mitarbeiter.actionFailed"), t) ?? ""}`),
-      },
-    );
-  };
+  const { rejecting, setRejecting, failure, busyId, decide } = useDecision<ClockEntry>(
+    review,
+    t("mitarbeiter.actionFailed"),
+  );
 
   const entries = query.data?.entries ?? [];
   const head = [
