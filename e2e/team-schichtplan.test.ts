@@ -126,7 +126,8 @@ describe("the shift plan of next week", () => {
     expect(count).toBeGreaterThanOrEqual(5);
     await button.click();
     await page.getByTestId("publish-report").getByText(`${count} Schichten veröffentlicht.`).waitFor();
-    await page.locator('[data-testid="publish-all"]:has-text("Veröffentlichen")').waitFor();
+    // Exact text: a case-blind match would also take the stale "5 veröffentlichen".
+    await button.filter({ hasText: /^Veröffentlichen$/ }).waitFor();
     expect(await button.isDisabled()).toBe(true);
   });
 

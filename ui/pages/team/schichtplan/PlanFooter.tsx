@@ -28,8 +28,9 @@ export function PlanFooter({ figures, unpublished }: Props) {
     } catch {
       report.show(t("schichtplan.publishFailed"));
     } finally {
+      // Until the plan is reloaded the old list would offer the same shifts again.
+      await queryClient.invalidateQueries({ queryKey: teamKeys.shifts }).catch(() => undefined);
       setPublishing(false);
-      void queryClient.invalidateQueries({ queryKey: teamKeys.shifts });
     }
   };
 
