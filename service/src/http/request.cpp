@@ -45,6 +45,10 @@ Response Response::json(const nlohmann::json& value, int status) {
   return r;
 }
 
+Response Response::json_text(std::string text, int status) {
+  return bytes(std::move(text), "application/json; charset=utf-8", status);
+}
+
 Response Response::bytes(std::string body, std::string content_type, int status) {
   Response r;
   r.status = status;

@@ -36,6 +36,8 @@ struct Response {
   std::string body;
 
   static Response json(const nlohmann::json& value, int status = 200);
+  // JSON text already written (see JsonWriter).
+  static Response json_text(std::string text, int status = 200);
   static Response bytes(std::string body, std::string content_type, int status = 200);
   static Response no_content();
   void set_header(std::string name, std::string value);

@@ -128,17 +128,19 @@ std::vector<Row> run(Connection& conn, std::string_view sql, const Params& param
     if (affected) *affected = p->statement.get_affected_rows();
     if (rows && got) {
       // Column names once per result, not once per row.
-      std::vector<std::string> names;
+      auto names = std::make_shared<std::vector<std::string>>();
       for (std::size_t c = 0; c < p->row.size(); ++c) {
         std::string name = p->row.get_properties(c).get_name();
         std::transform(name.begin(), name.end(), name.begin(),
                        [](unsigned char ch) { return char(std::tolower(ch)); });
-        names.push_back(std::move(name));
+        names->push_back(std::move(name));
       }
+      Row::Columns columns = std::move(names);
       while (got) {
-        Row row;
-        for (std::size_t c = 0; c < names.size(); ++c) row.set(names[c], read_column(p->row, c));
-        out.push_back(std::move(row));
+        std::vector<Value> values;
+        values.reserve(columns->size());
+        for (std::size_t c = 0; c < columns->size(); ++c) values.push_back(read_column(p->row, c));
+        out.emplace_back(columns, std::move(values));
         got = p->statement.fetch();
       }
     }
@@ -314,6 +316,11 @@ Database::Database(const std::string& url, std::size_t pool_size) : impl_(std::m
   impl_->backend = is_postgres_url(url) ? Backend::postgresql : Backend::sqlite;
   impl_->pool_size = std::max<std::size_t>(1, pool_size);
   if (impl_->backend == Backend::sqlite) {
+    // A pooled connection is only ever used by the thread that leased it, so
+    // SQLite's per-call connection mutexes are pure cost. Only possible before
+    // the library's first use; if that has passed, it stays serialised.
+    static std::once_flag multithread;
+    std::call_once(multithread, [] { sqlite_api::sqlite3_config(SQLITE_CONFIG_MULTITHREAD); });
     auto parent = std::filesystem::path(url).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent);
   }

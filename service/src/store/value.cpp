@@ -5,12 +5,12 @@
 
 namespace quillet::store {
 
-void Row::set(std::string column, Value v) { cols_.insert_or_assign(std::move(column), std::move(v)); }
-
 const Value& Row::at(std::string_view column) const {
-  auto it = cols_.find(column);
-  if (it == cols_.end()) throw std::logic_error("no column " + std::string(column) + " in row");
-  return it->second;
+  // A handful of columns: a scan beats any lookup structure here.
+  const auto& names = *columns_;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == column) return values_[i];
+  throw std::logic_error("no column " + std::string(column) + " in row");
 }
 
 bool Row::is_null(std::string_view column) const {

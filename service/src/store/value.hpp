@@ -3,7 +3,7 @@
 // PostgreSQL (ids, days, times and instants are TEXT; money and counts BIGINT;
 // booleans INTEGER 0/1).
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,9 +14,12 @@ namespace quillet::store {
 
 using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
 
+// One result row. The column names are shared by all rows of a result, so a
+// row costs one allocation for its values, not one per column.
 class Row {
  public:
-  void set(std::string column, Value v);
+  using Columns = std::shared_ptr<const std::vector<std::string>>;
+  Row(Columns columns, std::vector<Value> values) : columns_(std::move(columns)), values_(std::move(values)) {}
   bool is_null(std::string_view column) const;
   // Throws std::logic_error for an unknown column or a NULL: a programming error.
   const std::string& str(std::string_view column) const;
@@ -28,7 +31,8 @@ class Row {
 
  private:
   const Value& at(std::string_view column) const;
-  std::map<std::string, Value, std::less<>> cols_;
+  Columns columns_;
+  std::vector<Value> values_;
 };
 
 // Named parameters for ":name" placeholders.

@@ -57,7 +57,7 @@ void write_shift(JsonWriter& out, const Shift& s) {
 http::Response shift_response(const Shift& shift, int status) {
   JsonWriter out;
   write_shift(out, shift);
-  return http::Response::bytes(out.take(), "application/json", status);
+  return http::Response::json_text(out.take(), status);
 }
 
 http::Response shifts_response(const std::vector<Shift>& shifts) {
@@ -65,7 +65,7 @@ http::Response shifts_response(const std::vector<Shift>& shifts) {
   out.begin_array();
   for (const auto& s : shifts) write_shift(out, s);
   out.end_array();
-  return http::Response::bytes(out.take(), "application/json");
+  return http::Response::json_text(out.take());
 }
 
 }  // namespace quillet::team

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "http/request.hpp"
-#include "team/json_writer.hpp"
+#include "http/json_writer.hpp"
 #include "team/shift_store.hpp"
 
 namespace quillet::team {
+
+using http::JsonWriter;
 
 // The planned start and end as local date-times ("yyyy-MM-ddTHH:MM:00"): a
 // night shift's end carries the next day, so no reader needs the rule.

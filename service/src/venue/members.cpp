@@ -144,10 +144,6 @@ nlohmann::json text_or_null(const store::Row& r, std::string_view column) {
   auto v = r.opt_str(column);
   return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
 }
-nlohmann::json euros_or_null(const store::Row& r, std::string_view column) {
-  auto v = r.opt_integer(column);
-  return v ? nlohmann::json(double(*v) / 100.0) : nlohmann::json(nullptr);
-}
 }  // namespace
 
 nlohmann::json own_record(const store::Row& r) {
@@ -162,30 +158,33 @@ nlohmann::json own_record(const store::Row& r) {
           {"language", r.str("language")}};
 }
 
-nlohmann::json list_record(const store::Row& r, bool with_personnel_fields) {
-  nlohmann::json j{{"id", r.str("id")},
-                   {"display_name", r.str("display_name")},
-                   {"first_name", r.str("first_name")},
-                   {"last_name", r.str("last_name")},
-                   {"role", r.str("role")},
-                   {"is_active", r.boolean("is_active")},
-                   {"employment_type", text_or_null(r, "employment_type")},
-                   {"weekly_hours", r.is_null("weekly_hours") ? nlohmann::json(nullptr)
-                                                               : nlohmann::json(r.real("weekly_hours"))},
-                   {"arbeitsbereich", text_or_null(r, "arbeitsbereich")}};
+void write_list_record(http::JsonWriter& out, const store::Row& r, bool with_personnel_fields) {
+  const auto euros = [&](std::string_view column) {
+    auto cents = r.opt_integer(column);
+    return cents ? std::optional<double>(double(*cents) / 100.0) : std::nullopt;
+  };
+  out.begin_object()
+      .field("id", r.str("id"))
+      .field("display_name", r.str("display_name"))
+      .field("first_name", r.str("first_name"))
+      .field("last_name", r.str("last_name"))
+      .field("role", r.str("role"))
+      .field("is_active", r.boolean("is_active"))
+      .field("employment_type", r.opt_str("employment_type"))
+      .field("weekly_hours", r.is_null("weekly_hours") ? std::nullopt : std::optional<double>(r.real("weekly_hours")))
+      .field("arbeitsbereich", r.opt_str("arbeitsbereich"));
   if (with_personnel_fields) {
-    j["hourly_rate"] = euros_or_null(r, "hourly_rate_cents");
-    j["monthly_salary"] = euros_or_null(r, "monthly_salary_cents");
-    j["contract_type"] = text_or_null(r, "contract_type");
-    j["vacation_days"] = r.is_null("vacation_days") ? nlohmann::json(nullptr)
-                                                    : nlohmann::json(r.integer("vacation_days"));
-    j["rate_confirmed"] = r.boolean("rate_confirmed");
-    j["warenwirtschaft_access"] = r.boolean("warenwirtschaft_access");
-    j["start_date"] = text_or_null(r, "start_date");
-    j["email"] = text_or_null(r, "email");
-    j["phone"] = text_or_null(r, "phone");
+    out.field("hourly_rate", euros("hourly_rate_cents"))
+        .field("monthly_salary", euros("monthly_salary_cents"))
+        .field("contract_type", r.opt_str("contract_type"))
+        .field("vacation_days", r.opt_integer("vacation_days"))
+        .field("rate_confirmed", r.boolean("rate_confirmed"))
+        .field("warenwirtschaft_access", r.boolean("warenwirtschaft_access"))
+        .field("start_date", r.opt_str("start_date"))
+        .field("email", r.opt_str("email"))
+        .field("phone", r.opt_str("phone"));
   }
-  return j;
+  out.end_object();
 }
 
 }  // namespace quillet::venue

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "auth/pin.hpp"
+#include "http/json_writer.hpp"
 #include "store/database.hpp"
 
 namespace quillet::venue {
@@ -47,6 +48,6 @@ extern const char* const kMemberColumns;
 nlohmann::json own_record(const store::Row& r);
 // One row of the staff list; pay and personal fields only for roles that
 // handle pay and personnel (with_personnel_fields).
-nlohmann::json list_record(const store::Row& r, bool with_personnel_fields);
+void write_list_record(http::JsonWriter& out, const store::Row& r, bool with_personnel_fields);
 
 }  // namespace quillet::venue

@@ -42,9 +42,11 @@ Response staff_list(Context& ctx) {
   bool personnel = sees_personnel_fields(ctx.caller.role);
   auto rows = ctx.db.query(std::string("SELECT ") + kMemberColumns +
                            " FROM staff WHERE venue_id = :venue_id ORDER BY display_name, id");
-  auto list = nlohmann::json::array();
-  for (const auto& r : rows) list.push_back(list_record(r, personnel));
-  return Response::json(list);
+  http::JsonWriter out;
+  out.begin_array();
+  for (const auto& r : rows) write_list_record(out, r, personnel);
+  out.end_array();
+  return Response::json_text(out.take());
 }
 
 }  // namespace

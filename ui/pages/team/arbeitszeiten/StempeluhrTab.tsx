@@ -31,10 +31,15 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
       | "colAction",
   ) => t(`arbeitszeiten.stempeluhr.${k}`);
 
+  // The service's own states get words too; only a value it never sends stays as it is.
   const status = (value: string | undefined) =>
-    value === "completed" ? (
+    value === "completed" || value === "approved" ? (
       <span className="rounded-full bg-green-100 px-2 py-0.5 text-xs text-green-800">
-        {t("arbeitszeiten.stempeluhr.statusCompleted")}
+        {t(value === "approved" ? "arbeitszeiten.status.confirmed" : "arbeitszeiten.stempeluhr.statusCompleted")}
+      </span>
+    ) : value === "open" ? (
+      <span className="rounded-full bg-blue-100 px-2 py-0.5 text-xs text-blue-800">
+        {t("arbeitszeiten.stempeluhr.statusOpen")}
       </span>
     ) : value === "disputed" ? (
       <span className="rounded-full bg-red-100 px-2 py-0.5 text-xs text-red-800">

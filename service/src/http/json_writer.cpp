@@ -1,8 +1,10 @@
-#include "team/json_writer.hpp"
+#include "http/json_writer.hpp"
 
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 
-namespace quillet::team {
+namespace quillet::http {
 
 void JsonWriter::separate() {
   if (after_key_) {
@@ -94,10 +96,19 @@ JsonWriter& JsonWriter::value(bool flag) {
   return *this;
 }
 
+JsonWriter& JsonWriter::value(double number) {
+  if (!std::isfinite(number)) return null();  // JSON has no NaN or infinity
+  separate();
+  char buf[32];
+  auto end = std::to_chars(buf, buf + sizeof buf, number).ptr;
+  out_.append(buf, end);
+  return *this;
+}
+
 JsonWriter& JsonWriter::null() {
   separate();
   out_ += "null";
   return *this;
 }
 
-}  // namespace quillet::team
+}  // namespace quillet::http

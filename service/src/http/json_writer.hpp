@@ -1,14 +1,14 @@
 #pragma once
-// Writes JSON text straight into a string. The month view of the shift plan
-// lists hundreds of shifts; building a document tree first costs more than
-// the database read, so list answers are written directly.
+// Writes JSON text straight into a string. Lists that every screen reads (the
+// staff directory, the month of shifts) cost more to build as a document tree
+// than to read from the database, so their answers are written directly.
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace quillet::team {
+namespace quillet::http {
 
 class JsonWriter {
  public:
@@ -22,8 +22,12 @@ class JsonWriter {
   JsonWriter& value(const std::string& text) { return value(std::string_view(text)); }
   JsonWriter& value(std::int64_t number);
   JsonWriter& value(bool flag);
+  JsonWriter& value(double number);  // shortest form that reads back the same
   JsonWriter& null();
-  JsonWriter& value(const std::optional<std::string>& text) { return text ? value(*text) : null(); }
+  template <typename T>
+  JsonWriter& value(const std::optional<T>& v) {
+    return v ? value(*v) : null();
+  }
   // A key and its value in one call.
   template <typename T>
   JsonWriter& field(std::string_view name, const T& v) {
@@ -40,4 +44,4 @@ class JsonWriter {
   bool after_key_ = false;
 };
 
-}  // namespace quillet::team
+}  // namespace quillet::http
