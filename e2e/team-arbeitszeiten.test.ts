@@ -76,6 +76,10 @@ describe("working hours of the current week", () => {
     await tab("Stempeluhr");
     const row = page.getByTestId("history-row").filter({ hasNotText: "Katrin Albrecht" }).first();
     await row.waitFor();
+    // Every state the service reports reads as a German word, none as its raw value.
+    const states = await page.getByTestId("history-row").locator("td:nth-child(7)").allTextContents();
+    expect(states.filter((s) => /^(open|completed|approved|disputed)$/.test(s.trim()))).toEqual([]);
+    expect(states.some((s) => s.includes("Eingestempelt"))).toBe(true);
     await screenshot(page, "team-hours-clock");
     await row.getByTestId("correct-entry").click();
     const dialog = page.getByTestId("correction-dialog");
