@@ -1,8 +1,7 @@
-import { Check, Loader2, X } from "lucide-react";
 import { Avatar } from "../../../core/components/Avatar";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { CorrectionRequest } from "../api";
-import { buttonSecondary } from "../Overlay";
+import { DecisionButtons } from "./DecisionButtons";
 import { usePendingCorrections, useReviewCorrection } from "../queries";
 import { clockTime, spanLabel, weekdayStamp } from "./clockFormat";
 import { ListState } from "./ListState";
@@ -93,30 +92,13 @@ export function KorrekturenTab() {
                     <div className="text-xs text-[var(--text-muted)]">{weekdayStamp(r.created_at)}</div>
                   </td>
                   <td className="px-3 py-2">
-                    <span className="flex gap-1">
-                      <button
-                        type="button"
-                        className={buttonSecondary}
-                        disabled={busy}
-                        onClick={() => decide(r, "approved")}
-                        title={t("arbeitszeiten.korrekturen.approve")}
-                      >
-                        {busy ? (
-                          <Loader2 size={14} className="animate-spin" />
-                        ) : (
-                          <Check size={14} className="text-green-700" />
-                        )}
-                      </button>
-                      <button
-                        type="button"
-                        className={buttonSecondary}
-                        disabled={busy}
-                        onClick={() => setRejecting(r)}
-                        title={t("arbeitszeiten.korrekturen.reject")}
-                      >
-                        <X size={14} className="text-red-600" />
-                      </button>
-                    </span>
+                    <DecisionButtons
+                      busy={busy}
+                      approveLabel={t("arbeitszeiten.korrekturen.approve")}
+                      rejectLabel={t("arbeitszeiten.korrekturen.reject")}
+                      onApprove={() => decide(r, "approved")}
+                      onReject={() => setRejecting(r)}
+                    />
                   </td>
                 </tr>
               );

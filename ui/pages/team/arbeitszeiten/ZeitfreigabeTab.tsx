@@ -1,8 +1,7 @@
-import { Check, Loader2, X } from "lucide-react";
 import { Avatar } from "../../../core/components/Avatar";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { ClockEntry } from "../api";
-import { buttonSecondary } from "../Overlay";
+import { DecisionButtons } from "./DecisionButtons";
 import { usePendingReview, useReviewEntry } from "../queries";
 import { clockTime, hoursLabel, weekdayDate } from "./clockFormat";
 import { ListState } from "./ListState";
@@ -88,32 +87,13 @@ export function ZeitfreigabeTab() {
                     )}
                   </td>
                   <td className="px-3 py-2">
-                    <span className="flex gap-1">
-                      <button
-                        type="button"
-                        className={buttonSecondary}
-                        disabled={busy}
-                        onClick={() => decide(entry, "approved")}
-                        aria-label={t("arbeitszeiten.approve")}
-                        title={t("arbeitszeiten.approve")}
-                      >
-                        {busy ? (
-                          <Loader2 size={14} className="animate-spin" />
-                        ) : (
-                          <Check size={14} className="text-green-700" />
-                        )}
-                      </button>
-                      <button
-                        type="button"
-                        className={buttonSecondary}
-                        disabled={busy}
-                        onClick={() => setRejecting(entry)}
-                        aria-label={t("arbeitszeiten.reject")}
-                        title={t("arbeitszeiten.reject")}
-                      >
-                        <X size={14} className="text-red-600" />
-                      </button>
-                    </span>
+                    <DecisionButtons
+                      busy={busy}
+                      approveLabel={t("arbeitszeiten.approve")}
+                      rejectLabel={t("arbeitszeiten.reject")}
+                      onApprove={() => decide(entry, "approved")}
+                      onReject={() => setRejecting(entry)}
+                    />
                   </td>
                 </tr>
               );
