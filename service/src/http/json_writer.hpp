@@ -12,6 +12,9 @@ namespace quillet::http {
 
 class JsonWriter {
  public:
+  // A list answer knows roughly how long it gets: reserving it spares the
+  // copies of a growing string.
+  explicit JsonWriter(std::size_t expected_bytes = 0) { out_.reserve(expected_bytes); }
   JsonWriter& begin_object();
   JsonWriter& end_object();
   JsonWriter& begin_array();

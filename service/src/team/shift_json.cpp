@@ -61,7 +61,7 @@ http::Response shift_response(const Shift& shift, int status) {
 }
 
 http::Response shifts_response(const std::vector<Shift>& shifts) {
-  JsonWriter out;
+  JsonWriter out(shifts.size() * 600);
   out.begin_array();
   for (const auto& s : shifts) write_shift(out, s);
   out.end_array();

@@ -42,7 +42,7 @@ Response staff_list(Context& ctx) {
   bool personnel = sees_personnel_fields(ctx.caller.role);
   auto rows = ctx.db.query(std::string("SELECT ") + kMemberColumns +
                            " FROM staff WHERE venue_id = :venue_id ORDER BY display_name, id");
-  http::JsonWriter out;
+  http::JsonWriter out(rows.size() * 500);
   out.begin_array();
   for (const auto& r : rows) write_list_record(out, r, personnel);
   out.end_array();
