@@ -135,7 +135,8 @@ describe("the shift plan of next week", () => {
     await page.getByRole("status").filter({ hasText: "bitte neu laden" }).waitFor({ state: "detached" });
     await page.getByTestId("view-month").click();
     await page.getByTestId("month-grid").waitFor();
-    expect(await page.getByTestId("month-dot").count()).toBeGreaterThan(20);
+    // The grid shows before the month's shifts have arrived.
+    await expect.poll(() => page.getByTestId("month-dot").count()).toBeGreaterThan(20);
     await screenshot(page, "team-month");
   });
 });
