@@ -1,28 +1,46 @@
-import { lazy, Suspense } from "react";
-import { BrowserRouter, Navigate, Route, Routes } from "react-router";
+import { Suspense } from "react";
+import { BrowserRouter, matchPath, Navigate, Route, Routes } from "react-router";
 import { QueryClientProvider } from "@tanstack/react-query";
 import { I18nProvider } from "./core/i18n/I18nProvider";
 import { createQueryClient } from "./core/data/queryClient";
-import { AuthProvider } from "./core/session/AuthProvider";
+import { AuthProvider, useAuth } from "./core/session/AuthProvider";
 import { ErrorBoundary } from "./core/shell/ErrorBoundary";
 import { FullPageSpinner } from "./core/components/Spinner";
 import { PageFrame } from "./core/shell/PageFrame";
 import { RoleGuard } from "./core/shell/RoleGuard";
 import { features } from "./core/shell/features";
+import { lazyPage } from "./core/shell/lazyPage";
 import { dashboardRoutes, publicRoutes } from "./core/shell/routes";
 
-const loadLoginPage = () => import("./core/session/LoginPage");
-const loadShell = () => import("./core/shell/Shell");
-const LoginPage = lazy(loadLoginPage);
-const Shell = lazy(loadShell);
-
-// Start fetching the first screen's code now, alongside the catalogues, instead of after them.
-if (location.pathname.startsWith("/dashboard")) void loadShell();
-else if (location.pathname.startsWith("/login")) void loadLoginPage();
-
-const queryClient = createQueryClient();
+const LoginPage = lazyPage(() => import("./core/session/LoginPage"));
+const Shell = lazyPage(() => import("./core/shell/Shell"));
 
 const existing = dashboardRoutes.filter((r) => !r.feature || features[r.feature]);
+
+/**
+ * The code of the first routed page, fetched alongside the catalogues so that the first screen
+ * renders once, without the spinner. Without a session every address but a public one ends on
+ * the sign-in page (through the shell for a shell address); with one, it ends in the shell, on
+ * the page of the address or on the start page.
+ */
+export function preloadFirstScreen(pathname: string, signedIn: boolean): Promise<unknown> {
+  const publicPage = publicRoutes.find(({ path }) => matchPath(path, pathname));
+  if (publicPage) return publicPage.page.preload();
+  if (pathname.startsWith("/login")) return LoginPage.preload();
+  const inShell = pathname.startsWith("/dashboard");
+  if (!signedIn) return Promise.all([inShell ? Shell.preload() : undefined, LoginPage.preload()]);
+  const address = inShell ? pathname : "/dashboard";
+  const page = existing.find(({ path }) => matchPath(`/dashboard/${path}`, address))?.page;
+  return Promise.all([Shell.preload(), page?.preload()]);
+}
+
+/** Any other address (the desktop window opens /index.html): the shell, or straight to sign-in. */
+function StartRedirect() {
+  const { isAuthenticated } = useAuth();
+  return <Navigate to={isAuthenticated ? "/dashboard" : "/login"} replace />;
+}
+
+const queryClient = createQueryClient();
 
 // Outermost first: locale, query cache, router, (assistant conversation provider),
 // session (with its session-expired listener), root error boundary around the routes.
@@ -78,7 +96,7 @@ export function App() {
                       );
                     })}
                   </Route>
-                  <Route path="*" element={<Navigate to="/dashboard" replace />} />
+                  <Route path="*" element={<StartRedirect />} />
                 </Routes>
               </Suspense>
             </ErrorBoundary>

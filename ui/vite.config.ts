@@ -11,6 +11,9 @@ const flag = (name: string) => JSON.stringify(process.env[name] === "1");
 // The sign-in page and the German catalogue are needed on every cold start; preloading them
 // lets the engine fetch them while it is still parsing the main chunk.
 const firstScreen = [/\/core\/session\/LoginPage\.tsx$/, /\/i18n\/de\.json$/, /\/i18n\/extra\/de\.json$/];
+// The faces the sign-in card sets (body, button, title, venue code). Without a preload the engine
+// asks for a font only when layout first meets text set in it, after the page has rendered.
+const firstScreenFonts = /^(dm-sans-latin-(400|500)|syne-latin-800|jetbrains-mono-latin-400)-normal-[\w-]+\.woff2$/;
 
 function preloadFirstScreen(): Plugin {
   return {
@@ -33,11 +36,22 @@ function preloadFirstScreen(): Plugin {
         for (const chunk of chunks.values()) {
           if (firstScreen.some((re) => re.test(chunk.facadeModuleId ?? ""))) add(chunk.fileName);
         }
-        return [...wanted].map((fileName) => ({
-          tag: "link",
-          attrs: { rel: "modulepreload", crossorigin: true, href: `/${fileName}` },
-          injectTo: "head" as const,
-        }));
+        const fonts = Object.values(ctx.bundle ?? {}).filter(
+          (a) => a.type === "asset" && firstScreenFonts.test(a.fileName.replace(/^assets\//, "")),
+        );
+        return [
+          ...[...wanted].map((fileName) => ({
+            tag: "link",
+            attrs: { rel: "modulepreload", crossorigin: true, href: `/${fileName}` },
+            injectTo: "head" as const,
+          })),
+          // Fonts are always fetched in CORS mode; `crossorigin` makes the preload match that fetch.
+          ...fonts.map(({ fileName }) => ({
+            tag: "link",
+            attrs: { rel: "preload", as: "font", type: "font/woff2", crossorigin: true, href: `/${fileName}` },
+            injectTo: "head" as const,
+          })),
+        ];
       },
     },
   };

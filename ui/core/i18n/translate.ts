@@ -2,9 +2,13 @@ export type Catalogue = Readonly<Record<string, string>>;
 export type Params = Readonly<Record<string, string | number>>;
 export type Translate = (key: string, params?: Params) => string;
 
-/** Later mends add texts in a second file; they win over the base where both have a key. */
+/**
+ * Later mends add texts in a second file; they win over the base where both have a key. The base
+ * (thousands of texts) is not copied: the mended texts sit in an object whose prototype is the
+ * base, so a cold start pays for the few mends only.
+ */
 export function mergeCatalogues(base: Catalogue | undefined, extra: Catalogue | undefined): Catalogue {
-  return { ...(base ?? {}), ...(extra ?? {}) };
+  return Object.assign(Object.create(base ?? null) as Record<string, string>, extra);
 }
 
 /** Replaces "{name}" placeholders that have a parameter; every other placeholder stays as written. */

@@ -10,7 +10,9 @@ export interface DirectoryEntry {
   sort_order?: number;
 }
 
-const germanCollator = new Intl.Collator("de");
+// Made on first use: building a collator loads the engine's collation tables, tens of
+// milliseconds that the sign-in page's first paint should not wait for.
+let germanCollator: Intl.Collator | undefined;
 
 /** The person picker's list; any failure gives an empty list, so sign-in goes on with the PIN alone. */
 export async function fetchStaffDirectory(venueCode: string): Promise<DirectoryEntry[]> {
@@ -32,7 +34,7 @@ export function sortDirectory(entries: readonly DirectoryEntry[]): DirectoryEntr
   return [...entries].sort(
     (a, b) =>
       (a.sort_order ?? 999) - (b.sort_order ?? 999) ||
-      germanCollator.compare(a.display_name ?? "", b.display_name ?? ""),
+      (germanCollator ??= new Intl.Collator("de")).compare(a.display_name ?? "", b.display_name ?? ""),
   );
 }
 

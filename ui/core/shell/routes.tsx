@@ -1,8 +1,9 @@
-import { lazy, type ComponentType, type LazyExoticComponent } from "react";
+import type { ComponentType } from "react";
 import type { MessageKey } from "../i18n/keys";
 import type { Features } from "./features";
+import { lazyPage, type LazyPage } from "./lazyPage";
 
-type Page = LazyExoticComponent<ComponentType>;
+type Page = LazyPage<ComponentType>;
 
 export interface DashboardRoute {
   /** Relative to "/dashboard"; "" is the start page. */
@@ -17,18 +18,18 @@ export interface DashboardRoute {
 
 /** A page that a later issue builds: its title on a neutral panel, in the shared placeholder chunk. */
 function planned(title: MessageKey): Page {
-  return lazy(async () => {
+  return lazyPage(async () => {
     const { PlannedPage } = await import("../../pages/PlannedPage");
     return { default: () => <PlannedPage title={title} /> };
   });
 }
 
 // One line per route. Replacing a placeholder with its real page is a one-line change:
-//   { path: "schichten", page: lazy(() => import("../../pages/team/schichtplan/SchichtplanPage")) },
+//   { path: "schichten", page: lazyPage(() => import("../../pages/team/schichtplan/SchichtplanPage")) },
 export const dashboardRoutes: DashboardRoute[] = [
   { path: "", page: planned("nav.start") },
-  { path: "arbeitszeiten", page: lazy(() => import("../../pages/team/arbeitszeiten/ArbeitszeitenPage")) },
-  { path: "schichten", page: lazy(() => import("../../pages/team/schichtplan/SchichtplanPage")) },
+  { path: "arbeitszeiten", page: lazyPage(() => import("../../pages/team/arbeitszeiten/ArbeitszeitenPage")) },
+  { path: "schichten", page: lazyPage(() => import("../../pages/team/schichtplan/SchichtplanPage")) },
   { path: "engagement", page: planned("nav.engagement") },
   { path: "verfuegbarkeiten", page: planned("nav.verfuegbarkeiten") },
   { path: "mitarbeiter", page: planned("nav.mitarbeiter"), guard: true },
