@@ -96,8 +96,7 @@ export const createShift = (shift: NewShift) => apiJson<Shift>("/shifts", json("
 export const updateShift = (id: string, edit: ShiftEdit) => apiJson<Shift>(`/shifts/${q(id)}`, json("PATCH", edit));
 export const assignShift = (id: string, staffId: string) =>
   apiJson<Shift>(`/shifts/${q(id)}/assign`, json("POST", { staff_id: staffId }));
-export const deleteShift = (id: string) =>
-  apiJson<unknown>(`/shifts/${q(id)}`, json("DELETE"));
+export const deleteShift = (id: string) => apiJson<unknown>(`/shifts/${q(id)}`, json("DELETE"));
 export const publishShift = (id: string) => apiJson<Shift>(`/shifts/${q(id)}/publish`, json("POST"));
 
 export const decideCoverageRequest = (id: string, action: "approve" | "deny", managerNotes: string) =>
@@ -236,4 +235,3 @@ export async function fetchLohnWorkbook(period: { name?: string; from?: string; 
   const answer = await apiBlob(`/timeclock/export/lohn?${lohnQuery(period)}`);
   return { blob: answer.blob, fileName: answer.fileName ?? "lohn_vorbereitung.xlsx" };
 }
-
