@@ -247,6 +247,35 @@ TEST_F(TeamApi, AvailableStaffAndAssignmentFollowTheSameRules) {
             200);
 }
 
+TEST_F(TeamApi, OneMembersShiftsAndEveryAssigneeInOrder) {
+  const auto& first = v.person("server");
+  const auto& second = v.person("bartender");
+  const std::string alone = create_shift(service, v, "2030-05-04", "10:00", "14:00");
+  const std::string both = create_shift(service, v, "2030-05-05", "17:00", "23:00");
+  const std::string nobody = create_shift(service, v, "2030-05-05", "10:00", "14:00");
+  const std::string later = create_shift(service, v, "2030-06-01", "10:00", "14:00");
+  assign(service, v, alone, first.id);
+  assign(service, v, both, second.id);
+  assign(service, v, both, first.id);
+  assign(service, v, later, first.id);
+
+  auto mine = service.get(kShifts + "?date_from=2030-05-01&date_to=2030-05-31&staff_id=" + first.id,
+                          v.token("manager"));
+  ASSERT_EQ(mine.status, 200) << mine.body;
+  std::vector<std::string> ids;
+  for (const auto& s : mine.json()) ids.push_back(s["id"]);
+  EXPECT_EQ(ids, (std::vector<std::string>{alone, both}));
+
+  std::map<std::string, std::vector<std::string>> assignees;
+  for (const auto& s : shifts_between("2030-05-01", "2030-05-31")) {
+    for (const auto& a : s["assigned_staff"]) assignees[s["id"]].push_back(a["id"]);
+  }
+  EXPECT_EQ(assignees[both], (std::vector<std::string>{second.id, first.id})) << "in the order assigned";
+  EXPECT_EQ(assignees[alone], (std::vector<std::string>{first.id}));
+  EXPECT_TRUE(assignees[nobody].empty());
+  EXPECT_EQ(assignees.count(later), 0u);
+}
+
 TEST_F(TeamApi, AbsencesByYearAndRange) {
   add_absence(service, v, v.person("staff").id, "urlaub", "2030-07-01", "2030-07-14");
   add_absence(service, v, v.person("server").id, "krank", "2030-12-30", "2031-01-02");

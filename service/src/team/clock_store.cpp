@@ -8,8 +8,8 @@ constexpr const char* kEntrySelect =
     "e.work_date, e.clock_in, e.clock_out, e.break_minutes, e.status, e.is_auto_clock_in, "
     "e.notes, s.shift_type, s.shift_date, s.start_time AS planned_start, "
     "s.end_time AS planned_end, "
-    "CASE WHEN EXISTS (SELECT 1 FROM clock_corrections c WHERE c.entry_id = e.id "
-    "AND c.status = 'pending') THEN 1 ELSE 0 END AS correction_pending "
+    "CASE WHEN EXISTS (SELECT 1 FROM clock_corrections c WHERE c.venue_id = e.venue_id "
+    "AND c.entry_id = e.id AND c.status = 'pending') THEN 1 ELSE 0 END AS correction_pending "
     "FROM clock_entries e "
     "JOIN staff st ON st.id = e.staff_id AND st.venue_id = e.venue_id "
     "LEFT JOIN shifts s ON s.id = e.shift_id ";
@@ -103,12 +103,23 @@ std::vector<ClockEntry> entries_between(store::VenueDb& db, const std::string& f
 
 std::vector<ClockEntry> entries_for_plan(store::VenueDb& db, const std::string& first_day,
                                          const std::string& last_day) {
-  return entries(
-      db,
-      "WHERE e.venue_id = :venue_id AND ((s.shift_date >= :first AND s.shift_date <= :last) "
-      "OR (e.shift_id IS NULL AND e.work_date >= :first2 AND e.work_date <= :last2)) "
-      "ORDER BY e.clock_in, e.id",
-      {{"first", first_day}, {"last", last_day}, {"first2", first_day}, {"last2", last_day}});
+  // Two parts, each led by an index: with one OR the database walked every
+  // entry of the venue, a cost that grew with its history.
+  std::vector<ClockEntry> out;
+  const std::string sql =
+      std::string("SELECT * FROM (") + kEntrySelect +
+      "WHERE e.venue_id = :venue_id AND e.shift_id IN (SELECT id FROM shifts "
+      "WHERE venue_id = :venue_id AND shift_date >= :first AND shift_date <= :last) "
+      "UNION ALL " +
+      kEntrySelect +
+      "WHERE e.venue_id = :venue_id AND e.shift_id IS NULL "
+      "AND e.work_date >= :first2 AND e.work_date <= :last2) AS u "
+      "ORDER BY u.clock_in, u.id";
+  for (const auto& r : db.query(sql, {{"first", first_day}, {"last", last_day}, {"first2", first_day},
+                                      {"last2", last_day}})) {
+    out.push_back(entry_of(r));
+  }
+  return out;
 }
 
 std::vector<ClockEntry> open_planned_entries_without_auto_close(store::VenueDb& db) {

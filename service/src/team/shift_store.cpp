@@ -37,7 +37,7 @@ std::vector<Shift> ShiftStore::in_range(const std::string& first_day, const std:
                     "WHERE venue_id = :venue_id AND shift_date >= :first AND shift_date <= :last ";
   store::Params p{{"first", first_day}, {"last", last_day}};
   if (staff_id) {
-    sql += "AND id IN (SELECT shift_id FROM shift_assignments WHERE staff_id = :staff) ";
+    sql += "AND id IN (SELECT shift_id FROM shift_assignments WHERE venue_id = :venue_id AND staff_id = :staff) ";
     p.add("staff", *staff_id);
   }
   sql += "ORDER BY shift_date, start_time, id";
@@ -53,11 +53,12 @@ void ShiftStore::attach_assignments(std::vector<Shift>& shifts, const std::strin
   std::unordered_map<std::string, Shift*> by_id;
   for (auto& s : shifts) by_id.emplace(s.id, &s);
   const auto rows = db_.query(
+      // Driven from the days' shifts: the range decides the cost, not the venue's history.
       "SELECT a.shift_id, a.staff_id, st.display_name, st.first_name, st.last_name "
-      "FROM shift_assignments a "
-      "JOIN shifts sh ON sh.id = a.shift_id "
-      "JOIN staff st ON st.id = a.staff_id AND st.venue_id = a.venue_id "
-      "WHERE a.venue_id = :venue_id AND sh.shift_date >= :first AND sh.shift_date <= :last "
+      "FROM shifts sh "
+      "JOIN shift_assignments a ON a.shift_id = sh.id "
+      "JOIN staff st ON st.id = a.staff_id AND st.venue_id = sh.venue_id "
+      "WHERE sh.venue_id = :venue_id AND sh.shift_date >= :first AND sh.shift_date <= :last "
       "ORDER BY a.shift_id, a.seq",
       {{"first", first_day}, {"last", last_day}});
   for (const auto& r : rows) {

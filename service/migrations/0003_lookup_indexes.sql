@@ -1,0 +1,10 @@
+-- Indexes for lookups that otherwise walk a table whose size grows with the
+-- venues' history.
+--  - A shift's people, read by shift within a venue: the planner used to take
+--    the by-staff index and walk every assignment of the venue.
+--  - Deleting a shift makes the database find its coverage requests and clock
+--    entries by shift id alone (the foreign keys' cascade and set-null); the
+--    venue-first indexes cannot serve that, so every delete scanned both tables.
+CREATE INDEX shift_assignments_by_shift ON shift_assignments (venue_id, shift_id, seq);
+CREATE INDEX coverage_requests_of_shift ON coverage_requests (shift_id);
+CREATE INDEX clock_entries_of_shift ON clock_entries (shift_id);
