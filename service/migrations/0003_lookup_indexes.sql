@@ -8,3 +8,8 @@
 CREATE INDEX shift_assignments_by_shift ON shift_assignments (venue_id, shift_id, seq);
 CREATE INDEX coverage_requests_of_shift ON coverage_requests (shift_id);
 CREATE INDEX clock_entries_of_shift ON clock_entries (shift_id);
+-- The staff list, read by every screen, in name order straight from an index
+-- instead of a sort per request; it also serves every lookup the venue-only
+-- index served.
+CREATE INDEX staff_by_name ON staff (venue_id, display_name, id);
+DROP INDEX staff_by_venue;
