@@ -1,10 +1,10 @@
-#include <cmath>
-#include <limits>
+#include "http/json_writer.hpp"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "http/json_writer.hpp"
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
 
 namespace quillet::http {
 namespace {
@@ -12,8 +12,13 @@ namespace {
 // What the writer produces must read back as the same values through a
 // regular JSON parser, whatever the text holds.
 TEST(JsonWriter, TextReadsBackUnchanged) {
-  const std::string cases[] = {"", "Müller", "quote \" and \\ backslash", "line\nbreak\ttab\r",
-                               std::string("nul\0byte", 8), "\x01\x1f control", "emoji 🍺"};
+  const std::string cases[] = {"",
+                               "Müller",
+                               "quote \" and \\ backslash",
+                               "line\nbreak\ttab\r",
+                               std::string("nul\0byte", 8),
+                               "\x01\x1f control",
+                               "emoji 🍺"};
   for (const auto& text : cases) {
     JsonWriter out;
     out.begin_object().field("t", text).end_object();
@@ -46,7 +51,14 @@ TEST(JsonWriter, MissingAndNonFiniteValuesBecomeNull) {
 TEST(JsonWriter, SeparatesNestedContainers) {
   JsonWriter out;
   out.begin_array();
-  out.begin_object().field("a", true).key("b").begin_array().value(std::int64_t(1)).value(false).end_array().end_object();
+  out.begin_object()
+      .field("a", true)
+      .key("b")
+      .begin_array()
+      .value(std::int64_t(1))
+      .value(false)
+      .end_array()
+      .end_object();
   out.begin_object().end_object();
   out.end_array();
   EXPECT_EQ(out.take(), R"([{"a":true,"b":[1,false]},{}])");
