@@ -165,6 +165,8 @@ describe("the shell per role", () => {
   it("Ctrl+K opens the palette, the filter narrows it, Enter navigates", async () => {
     const { context, page } = await newPage(browser);
     await signIn(page, service.url, "Jonas Becker", "222222");
+    // The palette button names the key that opens it on this (non-Mac) system.
+    expect(await page.getByTestId("palette-shortcut").textContent()).toBe("Ctrl+K");
     await page.keyboard.press("Control+k");
     const input = page.getByPlaceholder("Suche & Quillet Aktionen...");
     await input.waitFor();
@@ -177,10 +179,14 @@ describe("the shell per role", () => {
     await page.keyboard.press("Escape");
     await input.waitFor({ state: "detached" });
 
-    // The header's page action tells the page through a document event.
-    await page.evaluate(() => document.addEventListener("qlt:topbar-cta", () => (document.body.dataset.cta = "1")));
-    await page.getByRole("banner").getByRole("button", { name: "Artikel hinzufügen" }).click();
-    expect(await page.evaluate(() => document.body.dataset.cta)).toBe("1");
+    // The header's page action is the page's own: a page that does not handle it yet shows none.
+    await page.getByRole("heading", { name: "Inventar" }).waitFor();
+    expect(await page.getByRole("banner").getByRole("button", { name: "Artikel hinzufügen" }).count()).toBe(0);
+    await page.getByTestId("sidebar").getByRole("link", { name: "Schichtplan" }).click();
+    await page.getByRole("banner").getByRole("button", { name: "Schicht eintragen" }).click();
+    await page.getByRole("dialog", { name: "Schicht hinzufügen" }).waitFor();
+    await page.keyboard.press("Escape");
+    await page.getByRole("dialog", { name: "Schicht hinzufügen" }).waitFor({ state: "detached" });
 
     // Notifications cannot be read from this service yet: the bell stays quietly empty.
     await page.getByRole("button", { name: "Benachrichtigungen" }).click();

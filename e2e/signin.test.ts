@@ -1,5 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser } from "playwright-core";
+import type { Browser, Page } from "playwright-core";
+import ar from "../ui/i18n/ar.json";
+import en from "../ui/i18n/en.json";
 import { launchBrowser, newPage, screenshot, signIn, typePin, waitReady } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
@@ -10,6 +12,8 @@ beforeAll(async () => {
   [service, browser] = await Promise.all([
     startService({}, [
       ["create-venue", "--code", "NORD", "--name", "Bar Nord", "--owner-first-name", "Katrin", "--owner-pin", "999999"],
+      // Only the waiting test guesses here, so its limit touches no other test's venue.
+      ["create-venue", "--code", "SUED", "--name", "Bar Süd", "--owner-first-name", "Ida", "--owner-pin", "888888"],
     ]),
     launchBrowser(),
   ]);
@@ -18,6 +22,9 @@ afterAll(async () => {
   await browser?.close();
   await service?.stop();
 });
+
+const filledDots = (page: Page) => page.locator('[data-testid="pin-dots"] .bg-\\[var\\(--coral\\)\\]').count();
+const focused = (page: Page) => page.evaluate(() => document.activeElement?.getAttribute("data-testid"));
 
 describe("sign-in", () => {
   it("signs in through person picker and PIN pad; reload keeps the session; sign-out keeps the venue code", async () => {
@@ -53,6 +60,89 @@ describe("sign-in", () => {
     await page.waitForURL(`${service.url}/login`);
     expect(await page.getByTestId("venue-code").inputValue()).toBe("DEMO");
     expect(await page.evaluate(() => localStorage.getItem("qlt_token"))).toBeNull();
+    await context.close();
+  });
+
+  it("signs in with the keyboard alone: code, search, a way back, PIN with a correction", async () => {
+    const { context, page } = await newPage(browser);
+    await page.goto(`${service.url}/login`);
+    await waitReady(page);
+    await page.keyboard.type("demo");
+    await page.keyboard.press("Enter");
+    await page.getByText("Wer bist du?").waitFor();
+    // The search field has the focus; with one name left, Enter picks it and the pad takes the focus.
+    await page.keyboard.type("alb");
+    await page.keyboard.press("Enter");
+    await page.getByText("PIN für Katrin Albrecht").waitFor();
+    expect(await focused(page)).toBe("pin-pad");
+    // Enter on the way back goes back rather than into the pad.
+    await page.keyboard.press("Shift+Tab");
+    await page.keyboard.press("Enter");
+    await page.getByText("Wer bist du?").waitFor();
+    await page.keyboard.type("alb");
+    await page.keyboard.press("Enter");
+    await page.getByTestId("pin-pad").waitFor();
+    await page.keyboard.type("119");
+    await page.keyboard.press("Backspace");
+    expect(await filledDots(page)).toBe(2);
+    await page.keyboard.type("1111");
+    await page.waitForURL(`${service.url}/dashboard`);
+    await page.getByTestId("sidebar").waitFor();
+    await context.close();
+  });
+
+  it("a newcomer chooses the language on the sign-in page: English, Arabic right to left; light and dark", async () => {
+    const { context, page } = await newPage(browser);
+    await page.goto(`${service.url}/login`);
+    await waitReady(page);
+    const choice = page.getByTestId("language-choice");
+    await choice.selectOption("en");
+    await page.waitForFunction(() => document.documentElement.lang === "en");
+    expect(await page.getByTestId("login-prompt").textContent()).toBe(en["auth.loginCodePrompt"]);
+    expect(await page.getByTestId("venue-code").getAttribute("placeholder")).toBe(en["auth.loginCodePlaceholder"]);
+    await screenshot(page, "signin-venue-en");
+
+    await page.evaluate(() => localStorage.setItem("qlt-theme", "dark"));
+    await page.reload();
+    await waitReady(page);
+    expect(await page.evaluate(() => [document.documentElement.lang, document.documentElement.className])).toEqual([
+      "en",
+      "dark",
+    ]);
+    await screenshot(page, "signin-venue-en-dark");
+    await choice.selectOption("de");
+    await page.getByText("Venue-Code eingeben, um fortzufahren").waitFor();
+    await screenshot(page, "signin-venue-dark");
+
+    await choice.selectOption("ar");
+    await page.waitForFunction(() => document.documentElement.dir === "rtl");
+    expect(await page.getByTestId("login-prompt").textContent()).toBe(ar["auth.loginCodePrompt"]);
+    await screenshot(page, "signin-venue-arabic");
+    await context.close();
+  });
+
+  it("after too many wrong PINs the page says how long to wait, and counts down", async () => {
+    const { context, page } = await newPage(browser);
+    await page.goto(`${service.url}/login`);
+    await waitReady(page);
+    await page.getByTestId("venue-code").fill("SUED");
+    await page.getByTestId("venue-code").press("Enter");
+    await page.getByTestId("person-list").getByRole("button").first().click();
+    const error = page.getByTestId("login-error");
+    for (let attempt = 0; attempt < 8; attempt++) {
+      await page.keyboard.type("000000");
+      await error.waitFor();
+      if ((await error.textContent()) !== "Ungültiger Venue-Code oder PIN.") break;
+    }
+    expect(await error.textContent()).toBe("Zu viele Versuche. Bitte kurz warten.");
+    const wait = page.getByTestId("retry-wait");
+    const first = await wait.textContent();
+    expect(first).toMatch(/^Nächster Versuch in 1[45]:\d\d Min\.$/);
+    await screenshot(page, "signin-too-many");
+    await page.waitForFunction(
+      (shown) => document.querySelector('[data-testid="retry-wait"]')?.textContent !== shown,
+      first,
+    );
     await context.close();
   });
 

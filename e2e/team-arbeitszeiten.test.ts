@@ -48,10 +48,16 @@ describe("working hours of the current week", () => {
     expect(csv.length).toBe((await page.getByTestId("working-time-row").count()) + 1);
     await page.getByText("CSV Export gestartet").waitFor();
 
+    // Scrolled to the end of the list, the confirmation still shows inside the window.
+    await page.getByTestId("working-time-row").last().scrollIntoViewIfNeeded();
     const workbook = readFileSync(await exportFile("Lohn-Vorbereitung exportieren"));
     expect(workbook.subarray(0, 2).toString("latin1")).toBe("PK");
     expect(workbook.length).toBeGreaterThan(1000);
-    await page.getByText("Lohn-Vorbereitung exportiert").waitFor();
+    const toast = page.getByTestId("toast-region").getByText("Lohn-Vorbereitung exportiert");
+    await toast.waitFor();
+    const box = (await toast.boundingBox())!;
+    expect(box.y).toBeGreaterThan(0);
+    expect(box.y + box.height).toBeLessThan(page.viewportSize()!.height);
   });
 
   it("approves a clock entry waiting for review", async () => {
@@ -88,6 +94,66 @@ describe("working hours of the current week", () => {
     await dialog.getByTestId("correction-reason").fill("Ausstempeln vergessen, Ende laut Schichtplan");
     await apply.click();
     await dialog.waitFor({ state: "detached" });
+  });
+});
+
+describe("on a computer set to English and to New York's time", () => {
+  /** A moment on the venue's clock (Europe/Berlin) as a language writes it. */
+  const venueClock = (instant: string, locale: string, options: Intl.DateTimeFormatOptions) =>
+    new Intl.DateTimeFormat(`${locale}-u-nu-latn`, { timeZone: "Europe/Berlin", ...options })
+      .format(new Date(instant))
+      .replace(/\u200e|\u200f/g, "");
+  const germanTime = (instant: string) => venueClock(instant, "de", { hour: "2-digit", minute: "2-digit" });
+
+  it("the correction dialog reads and writes the venue's clock in the interface's language", async () => {
+    const away = await browser.newContext({
+      viewport: { width: 1440, height: 900 },
+      locale: "en-US",
+      timezoneId: "America/New_York",
+    });
+    try {
+      const abroad = await away.newPage();
+      await signIn(abroad, service.url, "Katrin Albrecht", "111111");
+      await abroad.goto(`${service.url}/dashboard/arbeitszeiten`);
+      const history = abroad.waitForResponse((answer) => answer.url().includes("/api/v1/sv/timeclock/history"));
+      await abroad.getByRole("tab", { name: "Stempeluhr", exact: true }).click();
+      // The table keeps the service's order, so its first colleague's row is this entry.
+      const { entries } = (await (await history).json()) as { entries: { staff_name: string; clock_in: string }[] };
+      const entry = entries.find((e) => e.staff_name !== "Katrin Albrecht")!;
+      const row = abroad.getByTestId("history-row").filter({ hasNotText: "Katrin Albrecht" }).first();
+      await row.waitFor();
+      expect(await row.locator("td:nth-child(3)").textContent()).toBe(germanTime(entry.clock_in));
+
+      const open = async () => {
+        await row.getByTestId("correct-entry").click();
+        return abroad.getByTestId("correction-dialog");
+      };
+      let dialog = await open();
+      const day = venueClock(entry.clock_in, "de", { day: "2-digit", month: "2-digit", year: "numeric" });
+      expect(await dialog.getByTestId("correction-in-day").inputValue()).toBe(day);
+      expect(await dialog.getByTestId("correction-in-time").inputValue()).toBe(germanTime(entry.clock_in));
+      // New York's clock would read differently: the field does not follow the computer.
+      expect(germanTime(entry.clock_in)).not.toBe(
+        new Intl.DateTimeFormat("de", { timeZone: "America/New_York", hour: "2-digit", minute: "2-digit" }).format(
+          new Date(entry.clock_in),
+        ),
+      );
+      await screenshot(abroad, "team-hours-correction-dialog");
+
+      await abroad.evaluate(() => localStorage.setItem("qlt_locale", "en"));
+      await abroad.reload();
+      await abroad.getByRole("tab", { name: "Time clock", exact: true }).click();
+      dialog = await open();
+      expect(await dialog.getByTestId("correction-in-day").inputValue()).toBe(
+        venueClock(entry.clock_in, "en", { day: "2-digit", month: "2-digit", year: "numeric" }),
+      );
+      expect(await dialog.getByTestId("correction-in-time").inputValue()).toBe(
+        venueClock(entry.clock_in, "en", { hour: "numeric", minute: "2-digit", hour12: true }),
+      );
+      await screenshot(abroad, "team-hours-correction-dialog-en");
+    } finally {
+      await away.close();
+    }
   });
 });
 

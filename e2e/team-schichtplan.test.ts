@@ -60,7 +60,7 @@ describe("the shift plan of next week", () => {
       .first();
     await drag(page, openChip, freeOtherDay);
     await page
-      .getByTestId("plan-notice")
+      .getByTestId("toast-region")
       .getByText("Verschieben auf einen anderen Tag ist noch nicht möglich.")
       .waitFor();
 
@@ -68,7 +68,7 @@ describe("the shift plan of next week", () => {
       .locator(`[data-testid="grid-cell"][data-day="${thursday}"]:has([data-testid="shift-chip"])`)
       .first();
     await drag(page, openChip, busy);
-    await page.getByTestId("plan-notice").getByText("Diese Person hat an diesem Tag schon eine Schicht.").waitFor();
+    await page.getByTestId("toast-region").getByText("Diese Person hat an diesem Tag schon eine Schicht.").waitFor();
 
     await drag(page, openChip, cell(page, "Sabine Krüger", thursday));
     await cell(page, "Sabine Krüger", thursday).getByText("06:00-07:00").waitFor();

@@ -5,5 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 export CI="${CI:-true}"
 npx tsc -p tsconfig.json --noEmit
+# Lint, including the layering rules: a forbidden dependency fails the run.
+npx eslint --max-warnings 0 ui e2e
+# The built CSS must suit the desktop window's engine (Chromium 102).
+node ui/build/check-css.mjs
 npx vitest run --config ui/vitest.config.ts
 npx vitest run --config e2e/vitest.config.ts

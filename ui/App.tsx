@@ -10,12 +10,13 @@ import { PageFrame } from "./core/shell/PageFrame";
 import { RoleGuard } from "./core/shell/RoleGuard";
 import { features } from "./core/shell/features";
 import { lazyPage } from "./core/shell/lazyPage";
-import { dashboardRoutes, publicRoutes } from "./core/shell/routes";
+import { enabledPages, PageRegistryContext } from "./core/shell/registry";
+import { pageRegistry, publicPages } from "./pageRegistry";
 
 const LoginPage = lazyPage(() => import("./core/session/LoginPage"));
 const Shell = lazyPage(() => import("./core/shell/Shell"));
 
-const existing = dashboardRoutes.filter((r) => !r.feature || features[r.feature]);
+const registry = enabledPages(pageRegistry, features);
 
 /**
  * The code of the first routed page, fetched alongside the catalogues so that the first screen
@@ -24,13 +25,13 @@ const existing = dashboardRoutes.filter((r) => !r.feature || features[r.feature]
  * the page of the address or on the start page.
  */
 export function preloadFirstScreen(pathname: string, signedIn: boolean): Promise<unknown> {
-  const publicPage = publicRoutes.find(({ path }) => matchPath(path, pathname));
+  const publicPage = publicPages.find(({ path }) => matchPath(path, pathname));
   if (publicPage) return publicPage.page.preload();
   if (pathname.startsWith("/login")) return LoginPage.preload();
   const inShell = pathname.startsWith("/dashboard");
   if (!signedIn) return Promise.all([inShell ? Shell.preload() : undefined, LoginPage.preload()]);
   const address = inShell ? pathname : "/dashboard";
-  const page = existing.find(({ path }) => matchPath(`/dashboard/${path}`, address))?.page;
+  const page = registry.pages.find(({ path }) => matchPath(`/dashboard/${path}`, address))?.page;
   return Promise.all([Shell.preload(), page?.preload()]);
 }
 
@@ -51,55 +52,57 @@ export function App() {
         <BrowserRouter>
           {/* The assistant's conversation provider goes here, between the router and the session. */}
           <AuthProvider>
-            <ErrorBoundary boundary="root">
-              <Suspense fallback={<FullPageSpinner />}>
-                <Routes>
-                  <Route
-                    path="/login"
-                    element={
-                      <PageFrame>
-                        <LoginPage />
-                      </PageFrame>
-                    }
-                  />
-                  {publicRoutes.map(({ path, page: Page }) => (
+            <PageRegistryContext value={registry}>
+              <ErrorBoundary boundary="root">
+                <Suspense fallback={<FullPageSpinner />}>
+                  <Routes>
                     <Route
-                      key={path}
-                      path={path}
+                      path="/login"
                       element={
                         <PageFrame>
-                          <Page />
+                          <LoginPage />
                         </PageFrame>
                       }
                     />
-                  ))}
-                  {/* The reservation context wraps this route, so its selection survives between reservation pages. */}
-                  <Route path="/dashboard" element={<Shell />}>
-                    {existing.map(({ path, page: Page, guard, redirect }) => {
-                      const element = redirect ? (
-                        <Navigate to={redirect} replace />
-                      ) : Page ? (
-                        <PageFrame>
-                          {guard ? (
-                            <RoleGuard>
-                              <Page />
-                            </RoleGuard>
-                          ) : (
+                    {publicPages.map(({ path, page: Page }) => (
+                      <Route
+                        key={path}
+                        path={path}
+                        element={
+                          <PageFrame>
                             <Page />
-                          )}
-                        </PageFrame>
-                      ) : null;
-                      return path === "" ? (
-                        <Route key="index" index element={element} />
-                      ) : (
-                        <Route key={path} path={path} element={element} />
-                      );
-                    })}
-                  </Route>
-                  <Route path="*" element={<StartRedirect />} />
-                </Routes>
-              </Suspense>
-            </ErrorBoundary>
+                          </PageFrame>
+                        }
+                      />
+                    ))}
+                    {/* The reservation context wraps this route, so its selection survives between reservation pages. */}
+                    <Route path="/dashboard" element={<Shell />}>
+                      {registry.pages.map(({ path, page: Page, roles, redirect }) => {
+                        const element = redirect ? (
+                          <Navigate to={redirect} replace />
+                        ) : Page ? (
+                          <PageFrame>
+                            {roles ? (
+                              <RoleGuard roles={roles}>
+                                <Page />
+                              </RoleGuard>
+                            ) : (
+                              <Page />
+                            )}
+                          </PageFrame>
+                        ) : null;
+                        return path === "" ? (
+                          <Route key="index" index element={element} />
+                        ) : (
+                          <Route key={path} path={path} element={element} />
+                        );
+                      })}
+                    </Route>
+                    <Route path="*" element={<StartRedirect />} />
+                  </Routes>
+                </Suspense>
+              </ErrorBoundary>
+            </PageRegistryContext>
           </AuthProvider>
         </BrowserRouter>
       </QueryClientProvider>

@@ -3,6 +3,7 @@ import { createRoot } from "react-dom/client";
 import "./core/theme/fonts";
 import "./core/theme/app.css";
 import { App, preloadFirstScreen } from "./App";
+import { ToastRegion } from "./core/components/ToastRegion";
 import { insideHost } from "./core/host/bridge";
 import { firstScreenShown } from "./core/host/readiness";
 import { localeStore } from "./core/i18n/store";
@@ -22,6 +23,7 @@ if (root) {
     createRoot(root).render(
       <StrictMode>
         <App />
+        <ToastRegion />
       </StrictMode>,
     ),
   );

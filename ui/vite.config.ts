@@ -2,6 +2,7 @@ import { fileURLToPath } from "node:url";
 import { defineConfig, type Plugin } from "vite";
 import react from "@vitejs/plugin-react";
 import tailwindcss from "@tailwindcss/vite";
+import { addTransformFallbacks } from "./build/legacyCss.mjs";
 
 const uiDir = fileURLToPath(new URL(".", import.meta.url));
 
@@ -57,11 +58,27 @@ function preloadFirstScreen(): Plugin {
   };
 }
 
+/** The built style sheets with a `transform` twin for `translate` and `rotate`, which Chromium 102 lacks. */
+function transformFallbacks(): Plugin {
+  return {
+    name: "quillet-transform-fallbacks",
+    apply: "build",
+    enforce: "post",
+    generateBundle(_options, bundle) {
+      for (const file of Object.values(bundle)) {
+        if (file.type !== "asset" || !file.fileName.endsWith(".css")) continue;
+        const css = typeof file.source === "string" ? file.source : new TextDecoder().decode(file.source);
+        file.source = addTransformFallbacks(css);
+      }
+    },
+  };
+}
+
 export default defineConfig({
   root: `${uiDir}static`,
   publicDir: `${uiDir}static/public`,
   base: "/",
-  plugins: [react(), tailwindcss(), preloadFirstScreen()],
+  plugins: [react(), tailwindcss(), preloadFirstScreen(), transformFallbacks()],
   define: {
     __FEATURE_KASSENBUCH__: flag("QUILLET_FEATURE_KASSENBUCH"),
     __FEATURE_TAGESKASSE__: flag("QUILLET_FEATURE_TAGESKASSE"),
@@ -78,6 +95,8 @@ export default defineConfig({
     outDir: `${uiDir}dist`,
     emptyOutDir: true,
     target: "es2020",
+    // The desktop window's engine is Chromium 102 (Qt 6.4): newer CSS gets its fallbacks.
+    cssTarget: ["es2020", "chrome102"],
     // The host's engine (Chromium 102) and the policy both want files, not data: scripts.
     assetsInlineLimit: 0,
     modulePreload: { polyfill: false },

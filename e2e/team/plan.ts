@@ -1,10 +1,22 @@
 import { addDays, format, startOfWeek } from "date-fns";
 import type { Locator, Page } from "playwright-core";
 
-/** Days of the week after the current one, "yyyy-MM-dd", Monday first. */
-export function nextWeekDays(): string[] {
-  const monday = addDays(startOfWeek(new Date(), { weekStartsOn: 1 }), 7);
+/** Days of the week `weeksAhead` weeks after the current one, "yyyy-MM-dd", Monday first. */
+export function weekDaysAhead(weeksAhead: number): string[] {
+  const monday = addDays(startOfWeek(new Date(), { weekStartsOn: 1 }), 7 * weeksAhead);
   return Array.from({ length: 7 }, (_, i) => format(addDays(monday, i), "yyyy-MM-dd"));
+}
+
+/** Days of the week after the current one, "yyyy-MM-dd", Monday first. */
+export const nextWeekDays = () => weekDaysAhead(1);
+
+/** Moves to another page inside the running interface, as its links do: no reload, the cache stays. */
+export async function goInApp(page: Page, path: string): Promise<void> {
+  await page.evaluate((to) => {
+    history.pushState(null, "", to);
+    dispatchEvent(new PopStateEvent("popstate"));
+  }, path);
+  await page.waitForURL((url) => url.pathname === path);
 }
 
 export const cell = (page: Page, staffName: string, day: string): Locator =>

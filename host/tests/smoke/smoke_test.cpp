@@ -148,9 +148,34 @@ TEST_F(HostSmoke, SignInRequestThroughTheBridgeThenEnglishAfterReload) {
     await host.abort("smoke-abort");
     let aborted = "";
     try { await slow; aborted = "answered"; } catch (e) { aborted = e.message; }
+    // The engine's CSS: placeholders must not look typed and rotations must turn, also where the
+    // engine lacks color-mix() and the individual transform properties (Chromium 102 in Qt 6.4).
+    // This engine computes no style for ::placeholder, so the placeholder colour is the last
+    // `::placeholder` colour that the engine itself parsed under conditions that hold here.
+    const placeholderColours = [];
+    const walk = (rules, holds) => {
+      for (const rule of rules) {
+        if (rule instanceof CSSSupportsRule) walk(rule.cssRules, holds && CSS.supports(rule.conditionText));
+        else if (rule instanceof CSSMediaRule) walk(rule.cssRules, holds && matchMedia(rule.media.mediaText).matches);
+        else if (rule.cssRules) walk(rule.cssRules, holds);
+        else if (holds && rule.selectorText === "::placeholder" && rule.style.color) placeholderColours.push(rule.style.color);
+      }
+    };
+    for (const sheet of document.styleSheets) walk(sheet.cssRules, true);
+    const input = document.querySelector('[data-testid="venue-code"]');
+    const probe = document.createElement("div");
+    probe.className = "-rotate-90";
+    document.body.append(probe);
+    probe.style.color = placeholderColours[placeholderColours.length - 1] || "";
+    const css = { colorMix: CSS.supports("color", "color-mix(in lab, red, red)"),
+                  transformProperties: CSS.supports("translate", "0"),
+                  typed: getComputedStyle(input).color,
+                  placeholder: getComputedStyle(probe).color,
+                  rotated: getComputedStyle(probe).transform.replace(/-?[\d.e-]+/g, (n) => String(Math.round(Number(n)))) };
+    probe.remove();
     return { status: login.status, forgedWrite, aborted, token: typeof answer.access_token === "string" && answer.access_token.length > 10,
              role: answer.staff ? answer.staff.role : null, refused, route: location.pathname,
-             ready: document.documentElement.dataset.ready || "", text: document.body.innerText };
+             ready: document.documentElement.dataset.ready || "", text: document.body.innerText, css };
   )JS";
   HostRun first = run_host({"--screenshot", signin_png, "--eval-after-ready", bridge_request});
   ASSERT_EQ(first.exit_code, 0) << first.err.toStdString();
@@ -167,6 +192,12 @@ TEST_F(HostSmoke, SignInRequestThroughTheBridgeThenEnglishAfterReload) {
   EXPECT_EQ(value.value("aborted").toString(), "Request aborted");
   EXPECT_GT(detail_share(signin_png), 0.005) << "blank picture: " << signin_png.toStdString();
   const QString german_text = value.value("text").toString();
+  const QJsonObject css = value.value("css").toObject();
+  EXPECT_NE(css.value("placeholder").toString(), css.value("typed").toString())
+      << "a placeholder in the typed text's colour; engine has color-mix(): "
+      << css.value("colorMix").toBool();
+  EXPECT_EQ(css.value("rotated").toString(), "matrix(0, -1, 1, 0, 0, 0)")
+      << "engine has translate and rotate: " << css.value("transformProperties").toBool();
 
   // 2. English chosen in the page, reload: the catalogue loads inside the host.
   const QString english_png = keep_picture("host-smoke-english.png");

@@ -1,12 +1,25 @@
 /** The failure of a main-family request: the HTTP status (401 also for a missing token) and the text shown to the user. */
 export class ApiError extends Error {
   readonly status: number;
+  /** Seconds the service asked to wait before trying again (its `Retry-After`), when it said. */
+  readonly retryAfter: number | undefined;
 
-  constructor(status: number, message: string) {
+  constructor(status: number, message: string, retryAfter?: number) {
     super(message);
     this.name = "ApiError";
     this.status = status;
+    this.retryAfter = retryAfter;
   }
+}
+
+/** A `Retry-After` value in whole seconds: delay seconds or an HTTP date; absent or unreadable gives undefined. */
+export function retryAfterSeconds(header: string | null, now = Date.now()): number | undefined {
+  const text = header?.trim();
+  if (!text) return undefined;
+  if (/^\d+$/.test(text)) return Number(text);
+  // An HTTP date names its weekday and month; anything else is not a wait.
+  const date = /[a-z]/i.test(text) ? Date.parse(text) : NaN;
+  return Number.isNaN(date) ? undefined : Math.max(0, Math.ceil((date - now) / 1000));
 }
 
 /** A failure of the browser's own transport (what a failed `fetch` raises). Host failures are plain errors. */

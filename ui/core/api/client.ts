@@ -1,5 +1,5 @@
 import { apiBase } from "./base";
-import { ApiError, messageFromBody } from "./ApiError";
+import { ApiError, messageFromBody, retryAfterSeconds } from "./ApiError";
 import { expireSession } from "./sessionExpiry";
 import { fileNameFromDisposition } from "./fileName";
 import { apiFetch } from "./transport";
@@ -69,7 +69,8 @@ async function request<T>(
     }
     if (!response.ok) {
       if (variant !== "json") clearTimeout(timer);
-      throw new ApiError(response.status, await failureMessage(variant, response));
+      const retryAfter = retryAfterSeconds(response.headers.get("Retry-After"));
+      throw new ApiError(response.status, await failureMessage(variant, response), retryAfter);
     }
     if (variant !== "blob") clearTimeout(timer);
     return await read(response);

@@ -1,6 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { act, cleanup, fireEvent, render, renderHook, screen, waitFor } from "@testing-library/react";
-import { QueryClientProvider } from "@tanstack/react-query";
+import { QueryClient, QueryClientProvider, useQuery } from "@tanstack/react-query";
 import type { ReactNode } from "react";
 import { ApiError } from "../api/ApiError";
 import { createQueryClient } from "../data/queryClient";
@@ -83,6 +83,56 @@ describe("useApiMutation", () => {
     expect(onSuccess).toHaveBeenCalledWith(42, 21);
     expect(client.getQueryState(["shifts", "week", "a", "b"])?.isInvalidated).toBe(true);
     expect(client.getQueryState(["staff", "list"])?.isInvalidated).toBe(false);
+  });
+
+  function withClient(client: QueryClient) {
+    const I18n = withFixtureI18n();
+    return ({ children }: { children: ReactNode }) => (
+      <I18n>
+        <QueryClientProvider client={client}>{children}</QueryClientProvider>
+      </I18n>
+    );
+  }
+
+  it.each([
+    ["a version conflict refreshes the lists", new ApiError(409, "Fehler 409"), false, true],
+    ["a series that failed part-way refreshes them when asked to", new ApiError(500, "x"), true, true],
+    ["any other failure leaves them", new ApiError(500, "x"), false, false],
+  ])("%s", async (_case, error, invalidatesAfterFailure, refreshed) => {
+    const client = createQueryClient();
+    client.setQueryData(["shifts", "week"], []);
+    const { result } = renderHook(
+      () =>
+        useApiMutation({ mutationFn: () => Promise.reject(error), invalidates: [["shifts"]], invalidatesAfterFailure }),
+      { wrapper: withClient(client) },
+    );
+    await waitFor(() => expect(result.current).not.toBeNull());
+    await act(() => result.current.mutateAsync().catch(() => undefined));
+    expect(client.getQueryState(["shifts", "week"])?.isInvalidated).toBe(refreshed);
+    await waitFor(() => expect(result.current.error).toBe(error));
+  });
+
+  it("a change is done only once the shown lists have reloaded, so none offers the old state", async () => {
+    const client = createQueryClient();
+    let reload: (rows: string[]) => void = () => undefined;
+    let loads = 0;
+    const { result } = renderHook(
+      () => ({
+        list: useQuery({
+          queryKey: ["shifts", "week"],
+          queryFn: () => (loads++ === 0 ? Promise.resolve(["alt"]) : new Promise<string[]>((r) => (reload = r))),
+        }),
+        change: useApiMutation({ mutationFn: () => Promise.resolve("ok"), invalidates: [["shifts"]] }),
+      }),
+      { wrapper: withClient(client) },
+    );
+    await waitFor(() => expect(result.current.list.data).toEqual(["alt"]));
+    act(() => result.current.change.mutate());
+    await waitFor(() => expect(loads).toBe(2));
+    expect(result.current.change.isPending).toBe(true);
+    act(() => reload(["neu"]));
+    await waitFor(() => expect(result.current.change.isSuccess).toBe(true));
+    expect(result.current.list.data).toEqual(["neu"]);
   });
 });
 

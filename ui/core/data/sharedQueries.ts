@@ -6,6 +6,17 @@ import { toDay, today, todayPlus } from "../format/dates";
 import { readStored, StorageKeys } from "../storage";
 import { sharedKeys as k } from "./keys";
 import { normaliseBalance, normalisePurchase, normaliseTrainingMatrix } from "./normalisers";
+import {
+  asRecord,
+  normaliseAbsence,
+  normaliseAvailableStaff,
+  normaliseCoverageRequest,
+  normaliseNotification,
+  normaliseShift,
+  normaliseStaffMember,
+  normaliseVenue,
+  recordsOf,
+} from "./records";
 
 // Every shared read reports its failure to the page (after the shared retries): a page shows
 // its error or unavailable state, never an empty list that could pass for "nothing there".
@@ -31,41 +42,50 @@ function useShared<T>(
 }
 
 const list = (path: string, members?: readonly string[]) => async () => unwrapList<Raw>(await apiJson(path), members);
+/** A list read whose every element one normaliser turns into a typed record. */
+const records =
+  <T>(path: string, normalise: (raw: Raw) => T, members?: readonly string[]) =>
+  async () =>
+    recordsOf(await apiJson(path), members).map(normalise);
+const shifts = (query: string) => records(`/shifts?${query}`, normaliseShift);
+const absences = (query: string) => records(`/absences?${query}`, normaliseAbsence);
 
 export const useDashboardStats = () => useShared(k.dashboardStats, () => apiJson<Raw>("/dashboard/stats"));
 export const useFeed = () => useShared(k.feed, () => apiJson<unknown>("/feed/list"));
-export const useCurrentAbsences = () =>
-  useShared(k.absencesCurrent, list(`/absences?year=${new Date().getFullYear()}`));
-export const useStaffList = () => useShared(k.staffList, list("/staff/list"));
-export const useStaffMe = () => useShared(k.staffMe, () => apiJson<Raw>("/staff/me"));
+export const useCurrentAbsences = () => useShared(k.absencesCurrent, absences(`year=${new Date().getFullYear()}`));
+export const useStaffList = () => useShared(k.staffList, records("/staff/list", normaliseStaffMember));
+export const useStaffMe = () =>
+  useShared(k.staffMe, async () => normaliseStaffMember(asRecord(await apiJson("/staff/me"))));
 
 export const useShiftsWeek = (from: string, to: string) =>
-  useShared(k.shiftsWeek(from, to), list(`/shifts?date_from=${q(from)}&date_to=${q(to)}`));
+  useShared(k.shiftsWeek(from, to), shifts(`date_from=${q(from)}&date_to=${q(to)}`));
 export const useShiftsMonth = (from: string, to: string) =>
-  useShared(k.shiftsMonth(from, to), list(`/shifts?date_from=${q(from)}&date_to=${q(to)}`));
+  useShared(k.shiftsMonth(from, to), shifts(`date_from=${q(from)}&date_to=${q(to)}`));
 export const useShiftsOfStaff = (staffId: string | undefined) =>
   useShared(
     k.shiftsOfStaff(staffId ?? ""),
-    list(`/shifts?staff_id=${q(staffId ?? "")}&date_from=${today()}&date_to=${todayPlus(14)}`),
+    shifts(`staff_id=${q(staffId ?? "")}&date_from=${today()}&date_to=${todayPlus(14)}`),
     { enabled: Boolean(staffId) },
   );
 export const useAvailableStaff = (shiftId: string | undefined) =>
-  useShared(k.availableStaff(shiftId ?? ""), () => apiJson<unknown>(`/shifts/${q(shiftId ?? "")}/available-staff`), {
-    enabled: Boolean(shiftId),
-  });
+  useShared(
+    k.availableStaff(shiftId ?? ""),
+    records(`/shifts/${q(shiftId ?? "")}/available-staff`, normaliseAvailableStaff, ["data", "staff", "items"]),
+    { enabled: Boolean(shiftId) },
+  );
 
 export const useAbsencesWeek = (from: string, to: string) =>
-  useShared(k.absencesWeek(from, to), list(`/absences?date_from=${q(from)}&date_to=${q(to)}`));
+  useShared(k.absencesWeek(from, to), absences(`date_from=${q(from)}&date_to=${q(to)}`));
 export const useAbsencesMonth = (from: string, to: string) =>
-  useShared(k.absencesMonth(from, to), list(`/absences?date_from=${q(from)}&date_to=${q(to)}`));
+  useShared(k.absencesMonth(from, to), absences(`date_from=${q(from)}&date_to=${q(to)}`));
 export const useAbsencesOfStaff = (staffId: string | undefined, year: number) =>
-  useShared(k.absencesOfStaff(staffId ?? "", year), list(`/absences?staff_id=${q(staffId ?? "")}&year=${year}`), {
+  useShared(k.absencesOfStaff(staffId ?? "", year), absences(`staff_id=${q(staffId ?? "")}&year=${year}`), {
     enabled: Boolean(staffId),
   });
 
 export const useInventory = () => useShared(k.inventory, list("/inventory/list"));
 export const useNotifications = () =>
-  useShared(k.notifications, list("/notifications", ["notifications", "data", "results"]));
+  useShared(k.notifications, records("/notifications", normaliseNotification, ["notifications", "data", "results"]));
 export const usePayrollSummary = (month: number, year: number) =>
   useShared(k.payrollSummary(month, year), () => apiJson<unknown>(`/payroll/summary?month=${month}&year=${year}`));
 /** Keyed by the shown period, but the service answers the full list either way. */
@@ -75,7 +95,9 @@ export const useDocuments = () => useShared(k.documents, () => apiJson<unknown>(
 export const useTodoLists = () => useShared(k.todoLists, () => apiJson<unknown>("/todos/lists"));
 export const useTodosToday = () => useShared(k.todosToday, () => apiJson<unknown>("/todos/instances/today"));
 export const useVenueSettings = () =>
-  useShared(k.venue, () => apiJson<Raw>("/venue"), { enabled: readStored(StorageKeys.token) !== null });
+  useShared(k.venue, async () => normaliseVenue(asRecord(await apiJson("/venue"))), {
+    enabled: readStored(StorageKeys.token) !== null,
+  });
 
 export const useSettlementsReview = (day: string | undefined) =>
   useShared(
@@ -150,8 +172,6 @@ export const useVerbandbuchStats = () =>
 export const useCoverageRequests = () =>
   useShared(
     k.coverageRequests,
-    async () => ({ requests: unwrapList<Raw>(await apiJson("/coverage-requests"), ["requests"]) }),
-    {
-      staleTime: 30_000,
-    },
+    async () => ({ requests: await records("/coverage-requests", normaliseCoverageRequest, ["requests"])() }),
+    { staleTime: 30_000 },
   );

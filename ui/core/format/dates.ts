@@ -12,3 +12,9 @@ export function today(): string {
 export function todayPlus(days: number): string {
   return toDay(addDays(new Date(), days));
 }
+
+/** The day `days` days after "yyyy-MM-dd" (before, when negative). */
+export function plusDays(day: string, days: number): string {
+  const [y, m, d] = day.split("-").map(Number) as [number, number, number];
+  return new Date(Date.UTC(y, m - 1, d + days)).toISOString().slice(0, 10);
+}

@@ -1,6 +1,7 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
 import { avatarColour, initialsOf } from "./avatar";
+import { plusDays } from "./dates";
 import { formatCents, formatEuros, parseEuroInput } from "./money";
 import { relativeTimeDe } from "./relativeTime";
 import { offsetOf, weekAt } from "./week";
@@ -112,5 +113,17 @@ describe("relative time in German", () => {
     [undefined, ""],
   ])("%s → %j", (value, text) => {
     expect(relativeTimeDe(value, now)).toBe(text);
+  });
+});
+
+describe("day arithmetic", () => {
+  it.each([
+    ["2026-03-16", -30, "2026-02-14"],
+    ["2026-03-28", 1, "2026-03-29"],
+    ["2026-03-29", 1, "2026-03-30"],
+    ["2026-12-31", 1, "2027-01-01"],
+    ["2028-03-01", -1, "2028-02-29"],
+  ])("%s plus %i days is %s, summer time or not", (day, days, expected) => {
+    expect(plusDays(day, days)).toBe(expected);
   });
 });

@@ -4,10 +4,12 @@ import { useI18n } from "../i18n/I18nProvider";
 import { Spinner } from "../components/Spinner";
 import { BrandMark } from "../components/BrandMark";
 import { avatarBackground, avatarColour } from "../format/avatar";
+import { LanguageChoice } from "../shell/LanguageChoice";
 import { storedVenueCode } from "./storedSession";
 import { useAuth } from "./AuthProvider";
 import { normaliseVenueCode } from "./login";
 import { PinPad } from "./PinPad";
+import { retryAt, RetryWait } from "./RetryWait";
 import {
   directoryInitials,
   fetchStaffDirectory,
@@ -28,9 +30,16 @@ export default function LoginPage() {
   const [person, setPerson] = useState<DirectoryEntry | null>(null);
   const [search, setSearch] = useState("");
   const [pin, setPin] = useState("");
-  const [error, setError] = useState("");
+  const [error, setErrorText] = useState("");
+  const [waitUntil, setWaitUntil] = useState<number | null>(null);
   const [busy, setBusy] = useState(false);
   const shown = useMemo(() => filterDirectory(directory, search), [directory, search]);
+
+  // A message replaces or clears the previous one, and with it any wait it announced.
+  const setError = (text: string, until: number | null = null) => {
+    setErrorText(text);
+    setWaitUntil(until);
+  };
 
   const submitCode = async (event: React.FormEvent) => {
     event.preventDefault();
@@ -50,7 +59,7 @@ export default function LoginPage() {
     try {
       await login(code, fullPin, person?.staff_id);
     } catch (failure) {
-      setError((failure instanceof Error && failure.message) || t("auth.loginFailed"));
+      setError((failure instanceof Error && failure.message) || t("auth.loginFailed"), retryAt(failure));
       setPin("");
       setBusy(false);
     }
@@ -68,6 +77,12 @@ export default function LoginPage() {
     }
   };
 
+  const pick = (entry: DirectoryEntry) => {
+    setPerson(entry);
+    setStep("pin");
+    setError("");
+  };
+
   const prompt =
     step === "venue"
       ? t("auth.loginCodePrompt")
@@ -78,7 +93,11 @@ export default function LoginPage() {
           : t("auth.loginEnterPin");
 
   return (
-    <main className="flex min-h-full items-center justify-center p-4">
+    <main className="relative flex min-h-full items-center justify-center p-4 pt-16">
+      {/* A newcomer picks their language before anything else. */}
+      <div className="absolute end-4 top-4">
+        <LanguageChoice />
+      </div>
       <div className="animate-fade-up w-full max-w-sm rounded-[var(--radius-xl)] border border-[var(--border)] bg-[var(--bg-card)] p-8 shadow-[var(--shadow-md)]">
         <div className="mb-6 flex flex-col items-center gap-2 text-center">
           <BrandMark size={48} />
@@ -132,8 +151,13 @@ export default function LoginPage() {
               <label className="flex items-center gap-2 rounded-[var(--radius-sm)] border border-[var(--border-strong)] px-3">
                 <Search size={16} className="text-[var(--text-muted)]" />
                 <input
+                  autoFocus
                   value={search}
                   onChange={(e) => setSearch(e.target.value)}
+                  onKeyDown={(e) => {
+                    // With one name left, Enter picks it: the keyboard alone reaches the PIN.
+                    if (e.key === "Enter" && shown.length === 1 && shown[0]) pick(shown[0]);
+                  }}
                   placeholder={t("auth.loginSearchName")}
                   aria-label={t("auth.loginSearchNameAria")}
                   className="h-10 flex-1 bg-transparent text-sm outline-none"
@@ -144,15 +168,12 @@ export default function LoginPage() {
               {shown.length === 0 && (
                 <li className="py-6 text-center text-sm text-[var(--text-muted)]">{t("auth.loginNoStaffFound")}</li>
               )}
-              {shown.map((entry) => (
+              {shown.map((entry, index) => (
                 <li key={entry.staff_id}>
                   <button
                     type="button"
-                    onClick={() => {
-                      setPerson(entry);
-                      setStep("pin");
-                      setError("");
-                    }}
+                    autoFocus={index === 0 && directory.length <= SEARCH_THRESHOLD}
+                    onClick={() => pick(entry)}
                     className="flex w-full items-center gap-3 rounded-[var(--radius-md)] px-3 py-2 text-start hover:bg-[var(--bg-card-hover)]"
                   >
                     {entry.avatar_url ? (
@@ -207,6 +228,7 @@ export default function LoginPage() {
                 {error}
               </p>
             )}
+            {error && waitUntil && <RetryWait until={waitUntil} />}
           </div>
         )}
       </div>

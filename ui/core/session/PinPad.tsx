@@ -1,5 +1,7 @@
+import { useEffect, useRef } from "react";
 import { Delete } from "lucide-react";
 import { useI18n } from "../i18n/I18nProvider";
+import { pinKeyAction } from "./pinKeys";
 
 export const PIN_LENGTH = 6;
 
@@ -13,8 +15,14 @@ interface Props {
 
 const keys = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "", "0", "del"] as const;
 
+/**
+ * The six-digit keypad. It also takes the keyboard (digits, Backspace, Enter) while it is shown,
+ * and takes the focus when it appears, so a PIN can be typed without the mouse.
+ */
 export function PinPad({ value, onChange, onComplete, disabled = false, error = false }: Props) {
   const { t } = useI18n();
+  const pad = useRef<HTMLDivElement>(null);
+
   const press = (key: string) => {
     if (disabled) return;
     if (key === "del") {
@@ -27,8 +35,39 @@ export function PinPad({ value, onChange, onComplete, disabled = false, error = 
     if (next.length === PIN_LENGTH) onComplete(next);
   };
 
+  // The latest `press` and state for the one document listener.
+  const latest = useRef({ press, value, disabled, onComplete });
+  useEffect(() => {
+    latest.current = { press, value, disabled, onComplete };
+  });
+
+  useEffect(() => {
+    pad.current?.focus();
+    const onKey = (event: KeyboardEvent) => {
+      const action = pinKeyAction(event, pad.current);
+      if (!action) return;
+      event.preventDefault();
+      const { press, value, disabled, onComplete } = latest.current;
+      if (action === "enter") {
+        if (!disabled && value.length === PIN_LENGTH) onComplete(value);
+      } else {
+        press(action);
+      }
+    };
+    document.addEventListener("keydown", onKey);
+    return () => document.removeEventListener("keydown", onKey);
+  }, []);
+
   return (
-    <div className="flex flex-col items-center gap-6" dir="ltr">
+    <div
+      ref={pad}
+      tabIndex={-1}
+      role="group"
+      aria-label={t("auth.loginEnterPin")}
+      data-testid="pin-pad"
+      className="flex flex-col items-center gap-6 rounded-[var(--radius-lg)] p-2 outline-none focus-visible:ring-2 focus-visible:ring-[var(--coral)]"
+      dir="ltr"
+    >
       <div className={`flex gap-3 ${error ? "animate-shake" : ""}`} data-testid="pin-dots">
         {Array.from({ length: PIN_LENGTH }, (_, i) => (
           <span

@@ -4,6 +4,7 @@ import { useI18n } from "../i18n/I18nProvider";
 import { useAuth } from "./AuthProvider";
 import { normaliseVenueCode } from "./login";
 import { PinPad } from "./PinPad";
+import { retryAt, RetryWait } from "./RetryWait";
 
 interface Props {
   venueName: string;
@@ -17,8 +18,14 @@ export function VenueSwitcherDialog({ venueName, onClose }: Props) {
   const [step, setStep] = useState<"code" | "pin">("code");
   const [code, setCode] = useState("");
   const [pin, setPin] = useState("");
-  const [error, setError] = useState("");
+  const [error, setErrorText] = useState("");
+  const [waitUntil, setWaitUntil] = useState<number | null>(null);
   const [busy, setBusy] = useState(false);
+
+  const setError = (text: string, until: number | null = null) => {
+    setErrorText(text);
+    setWaitUntil(until);
+  };
 
   useEffect(() => {
     const onKey = (e: KeyboardEvent) => e.key === "Escape" && onClose();
@@ -41,7 +48,7 @@ export function VenueSwitcherDialog({ venueName, onClose }: Props) {
       await switchVenue(code, fullPin);
       onClose();
     } catch (failure) {
-      setError((failure instanceof Error && failure.message) || t("auth.venueSwitcherFailed"));
+      setError((failure instanceof Error && failure.message) || t("auth.venueSwitcherFailed"), retryAt(failure));
       setPin("");
       setBusy(false);
     }
@@ -111,6 +118,7 @@ export function VenueSwitcherDialog({ venueName, onClose }: Props) {
                 {error}
               </p>
             )}
+            {error && waitUntil && <RetryWait until={waitUntil} />}
             <button
               type="button"
               onClick={() => {

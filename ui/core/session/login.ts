@@ -30,7 +30,8 @@ export async function requestLogin(
     return { ...answer, venueCode: code };
   } catch (error) {
     if (error instanceof ApiError) {
-      throw new AuthError(error.status, t(messageByStatus[error.status] ?? "auth.errorLoginFailed"));
+      const message = t(messageByStatus[error.status] ?? "auth.errorLoginFailed");
+      throw new AuthError(error.status, message, error.status === 429 ? error.retryAfter : undefined);
     }
     throw new AuthError(0, t("auth.errorConnectionFailed"));
   }

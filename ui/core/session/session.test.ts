@@ -3,6 +3,10 @@ import { startLocalService, type LocalService } from "../testing/localService";
 import { tokenExpired } from "./token";
 import { directoryInitials, filterDirectory, sortDirectory, type DirectoryEntry } from "./staffDirectory";
 import { readStartupSession } from "./storedSession";
+import { retryAfterSeconds } from "../api/ApiError";
+import { pinKeyAction } from "./pinKeys";
+import { formatWait, retryAt } from "./RetryWait";
+import type { AuthError } from "./types";
 
 const now = Date.UTC(2026, 0, 15, 12, 0, 0);
 const b64url = (value: unknown) =>
@@ -117,6 +121,21 @@ describe("sign-in request", () => {
     });
   });
 
+  it("a 429 carries the service's wait, in seconds or as a date", async () => {
+    service.json(429, { detail: "x" }, { "Retry-After": "120" });
+    await expect(requestLogin("DEMO", "000000", undefined, t)).rejects.toMatchObject({
+      status: 429,
+      message: "auth.errorTooManyAttempts",
+      retryAfter: 120,
+    });
+    service.json(429, { detail: "x" }, { "Retry-After": new Date(Date.now() + 90_000).toUTCString() });
+    const failure = await requestLogin("DEMO", "000000", undefined, t).catch((e: unknown) => e);
+    expect((failure as AuthError).retryAfter).toBeGreaterThanOrEqual(88);
+    expect((failure as AuthError).retryAfter).toBeLessThanOrEqual(90);
+    service.json(401, { detail: "x" }, { "Retry-After": "120" });
+    await expect(requestLogin("DEMO", "000000", undefined, t)).rejects.toMatchObject({ retryAfter: undefined });
+  });
+
   it("an empty code is refused without a request; no connection says so", async () => {
     service.json(200, {});
     await expect(requestLogin("   ", "111111", undefined, t)).rejects.toMatchObject({
@@ -133,5 +152,62 @@ describe("sign-in request", () => {
       status: 0,
       message: "auth.errorConnectionFailed",
     });
+  });
+});
+
+describe("waiting after too many attempts", () => {
+  const now = Date.UTC(2026, 0, 15, 12, 0, 0);
+  it.each([
+    ["delay seconds", "120", 120],
+    ["blanks around", " 30 ", 30],
+    ["an HTTP date", new Date(now + 61_500).toUTCString(), 61],
+    ["a date already past", new Date(now - 5000).toUTCString(), 0],
+    ["absent", null, undefined],
+    ["unreadable", "soon", undefined],
+    ["negative", "-5", undefined],
+  ])("Retry-After %s", (_case, header, seconds) => {
+    expect(retryAfterSeconds(header, now)).toBe(seconds);
+  });
+
+  it.each([
+    [0, "0:00"],
+    [0.2, "0:01"],
+    [59, "0:59"],
+    [60, "1:00"],
+    [900, "15:00"],
+    [3725, "62:05"],
+  ])("%s seconds read %s", (seconds, text) => {
+    expect(formatWait(seconds)).toBe(text);
+  });
+
+  it("a failure without a wait announces none", () => {
+    expect(retryAt({ retryAfter: 30 }, now)).toBe(now + 30_000);
+    expect(retryAt({ retryAfter: 0 }, now)).toBeNull();
+    expect(retryAt(new Error("x"), now)).toBeNull();
+  });
+});
+
+describe("PIN pad keys", () => {
+  const pad = document.createElement("div");
+  const key = document.createElement("button");
+  const back = document.createElement("button");
+  const input = document.createElement("input");
+  pad.append(key);
+  document.body.append(pad, back, input);
+  const press = (key: string, target: EventTarget, mods: Partial<KeyboardEvent> = {}) =>
+    pinKeyAction({ key, target, ctrlKey: false, metaKey: false, altKey: false, defaultPrevented: false, ...mods }, pad);
+
+  it.each([
+    ["a digit anywhere but a text field", "7", back, {}, "7"],
+    ["Backspace", "Backspace", document.body, {}, "del"],
+    ["Enter on the pad", "Enter", key, {}, "enter"],
+    ["Enter with the focus nowhere", "Enter", document.body, {}, "enter"],
+    ["Enter on another button presses that button", "Enter", back, {}, null],
+    ["a digit in a text field", "7", input, {}, null],
+    ["a shortcut", "1", document.body, { ctrlKey: true }, null],
+    ["a key already handled", "1", document.body, { defaultPrevented: true }, null],
+    ["a letter", "a", document.body, {}, null],
+  ])("%s", (_case, name, target, mods, action) => {
+    expect(press(name, target, mods)).toBe(action);
   });
 });

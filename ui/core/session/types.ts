@@ -13,10 +13,13 @@ export interface LoginAnswer {
 
 export class AuthError extends Error {
   readonly status: number;
+  /** Seconds to wait before the next attempt, when the service said (after too many attempts). */
+  readonly retryAfter: number | undefined;
 
-  constructor(status: number, message: string) {
+  constructor(status: number, message: string, retryAfter?: number) {
     super(message);
     this.name = "AuthError";
     this.status = status;
+    this.retryAfter = retryAfter;
   }
 }

@@ -2,13 +2,14 @@ import { useState } from "react";
 import { NavLink, useLocation } from "react-router";
 import { MoreHorizontal, X } from "lucide-react";
 import { useI18n } from "../i18n/I18nProvider";
-import { features } from "./features";
 import { bottomBarItems, isActive, moreSheetItems } from "./navigation";
+import { usePageRegistry } from "./registry";
 
 /** Narrow windows: five destinations and "Mehr", which slides up every other item. */
 export function BottomBar() {
   const { t } = useI18n();
   const { pathname } = useLocation();
+  const registry = usePageRegistry();
   const [sheet, setSheet] = useState(false);
   return (
     <>
@@ -16,7 +17,7 @@ export function BottomBar() {
         className="fixed inset-x-0 bottom-0 z-30 flex h-14 border-t border-[var(--border)] bg-[var(--bg-card)] md:hidden"
         data-testid="bottom-bar"
       >
-        {bottomBarItems.map((item) => {
+        {bottomBarItems(registry).map((item) => {
           const Icon = item.icon;
           const active = isActive(item, pathname);
           return (
@@ -54,7 +55,7 @@ export function BottomBar() {
               </button>
             </div>
             <div className="grid grid-cols-3 gap-2">
-              {moreSheetItems(features).map((item) => {
+              {moreSheetItems(registry).map((item) => {
                 const Icon = item.icon;
                 return (
                   <NavLink

@@ -2,7 +2,8 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import { useNavigate } from "react-router";
 import { Search } from "lucide-react";
 import { useI18n } from "../i18n/I18nProvider";
-import { commands, filterCommands } from "./commands";
+import { filterCommands, paletteCommands } from "./commands";
+import { usePageRegistry } from "./registry";
 
 export function CommandPalette({ onClose }: { onClose: () => void }) {
   const { t } = useI18n();
@@ -10,7 +11,9 @@ export function CommandPalette({ onClose }: { onClose: () => void }) {
   const [query, setQuery] = useState("");
   const [selected, setSelected] = useState(0);
   const input = useRef<HTMLInputElement>(null);
-  const shown = useMemo(() => filterCommands(commands, query, t), [query, t]);
+  const registry = usePageRegistry();
+  const commands = useMemo(() => paletteCommands(registry), [registry]);
+  const shown = useMemo(() => filterCommands(commands, query, t), [commands, query, t]);
 
   useEffect(() => {
     const timer = setTimeout(() => input.current?.focus(), 10);

@@ -5,6 +5,8 @@ import { useI18n } from "../i18n/I18nProvider";
 import { isDark, setTheme } from "../theme/theme";
 import { AccountMenu } from "./AccountMenu";
 import { NotificationsBell } from "./NotificationsBell";
+import { usePageActionHandler } from "./pageActions";
+import { usePageRegistry } from "./registry";
 import { breadcrumb, pageActionOf } from "./titles";
 
 interface Props {
@@ -19,8 +21,10 @@ export function Header({ venueName, onSwitchVenue }: Props) {
   const { pathname } = useLocation();
   const [popup, setPopup] = useState<Popup>(null);
   const [dark, setDark] = useState(isDark);
-  const action = pageActionOf(pathname);
-  const crumbs = breadcrumb(pathname, t);
+  const registry = usePageRegistry();
+  const action = pageActionOf(registry, pathname);
+  const runAction = usePageActionHandler(action?.id);
+  const crumbs = breadcrumb(registry, pathname, t);
 
   // A press anywhere outside the open panel closes it.
   useEffect(() => {
@@ -47,10 +51,10 @@ export function Header({ venueName, onSwitchVenue }: Props) {
           </Fragment>
         ))}
       </nav>
-      {action && (
+      {action && runAction && (
         <button
           type="button"
-          onClick={() => document.dispatchEvent(new Event(action.event))}
+          onClick={runAction}
           className="inline-flex items-center gap-1 rounded-[var(--radius-sm)] bg-[var(--coral)] px-3 py-1.5 text-sm font-medium text-white hover:bg-[var(--coral-dark)]"
         >
           <Plus size={14} />

@@ -5,7 +5,7 @@ import { useI18n } from "../i18n/I18nProvider";
 import { useNotifications } from "../data/sharedQueries";
 import { markNotificationsRead } from "../data/markNotificationsRead";
 import { relativeTimeDe } from "../format/relativeTime";
-import { badgeText, notificationLook, otherNotificationLook, unreadCount, type Notification } from "./notifications";
+import { badgeText, notificationLook, otherNotificationLook, unreadCount } from "./notifications";
 
 interface Props {
   open: boolean;
@@ -16,7 +16,7 @@ export function NotificationsBell({ open, onToggle }: Props) {
   const { t } = useI18n();
   const navigate = useNavigate();
   // The shell stays quiet when notifications cannot be read: the bell is simply empty.
-  const list = (useNotifications().data ?? []) as unknown as Notification[];
+  const list = useNotifications().data ?? [];
   const [marked, setMarked] = useState<ReadonlySet<string>>(new Set());
   const count = unreadCount(list, marked);
 

@@ -9,9 +9,9 @@ import { BottomBar } from "./BottomBar";
 import { CommandPalette } from "./CommandPalette";
 import { Header } from "./Header";
 import { Sidebar } from "./Sidebar";
+import { PageActionsProvider } from "./pageActions";
+import { matchesShortcut, paletteShortcut } from "./shortcuts";
 import { CommandPaletteContext } from "./useCommandPalette";
-
-const paletteKeys = new Set(["k", "o"]);
 
 /** The frame around every signed-in page. */
 export default function Shell() {
@@ -28,7 +28,7 @@ export default function Shell() {
 
   const onKey = useCallback(
     (event: KeyboardEvent) => {
-      if ((event.metaKey || event.ctrlKey) && paletteKeys.has(event.key.toLowerCase())) {
+      if (matchesShortcut(event, paletteShortcut)) {
         event.preventDefault();
         control.toggle();
       }
@@ -45,15 +45,17 @@ export default function Shell() {
   const fullBleed = pathname === "/dashboard/quib";
   return (
     <CommandPaletteContext value={control}>
-      <div className="flex h-full">
-        <Sidebar venueName={venueDisplayName(venue.data, t("sidebar.venueFallback"))} onOpenPalette={control.open} />
-        <div className="flex min-w-0 flex-1 flex-col">
-          <Header venueName={rawName || undefined} onSwitchVenue={() => setSwitcher(true)} />
-          <main className={`flex-1 overflow-y-auto pb-14 md:pb-0 ${fullBleed ? "" : "p-4 md:p-6"}`}>
-            <Outlet />
-          </main>
+      <PageActionsProvider>
+        <div className="flex h-full">
+          <Sidebar venueName={venueDisplayName(venue.data, t("sidebar.venueFallback"))} onOpenPalette={control.open} />
+          <div className="flex min-w-0 flex-1 flex-col">
+            <Header venueName={rawName || undefined} onSwitchVenue={() => setSwitcher(true)} />
+            <main className={`flex-1 overflow-y-auto pb-14 md:pb-0 ${fullBleed ? "" : "p-4 md:p-6"}`}>
+              <Outlet />
+            </main>
+          </div>
         </div>
-      </div>
+      </PageActionsProvider>
       <BottomBar />
       {palette && <CommandPalette onClose={() => setPalette(false)} />}
       {switcher && <VenueSwitcherDialog venueName={rawName} onClose={() => setSwitcher(false)} />}

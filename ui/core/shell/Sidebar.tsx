@@ -6,9 +6,10 @@ import { useAuth } from "../session/AuthProvider";
 import { readStored, writeStored, StorageKeys } from "../storage";
 import { Avatar } from "../components/Avatar";
 import { BrandMark } from "../components/BrandMark";
-import { features } from "./features";
 import { isActive, readSectionState, sidebarFor, type NavItem } from "./navigation";
+import { usePageRegistry } from "./registry";
 import { roleLabel } from "./roles";
+import { onMac, paletteShortcut, shortcutHint } from "./shortcuts";
 
 interface Props {
   venueName: string;
@@ -20,8 +21,9 @@ export function Sidebar({ venueName, onOpenPalette }: Props) {
   const { staff } = useAuth();
   const { pathname } = useLocation();
   const [collapsed, setCollapsed] = useState(false);
-  const [open, setOpen] = useState(() => readSectionState(readStored(StorageKeys.navSections)));
-  const content = sidebarFor(staff?.role, features);
+  const registry = usePageRegistry();
+  const [open, setOpen] = useState(() => readSectionState(readStored(StorageKeys.navSections), registry.sections));
+  const content = sidebarFor(registry, staff?.role);
 
   const toggleSection = (id: string) =>
     setOpen((state) => {
@@ -74,11 +76,14 @@ export function Sidebar({ venueName, onOpenPalette }: Props) {
         <button
           type="button"
           onClick={onOpenPalette}
-          className="mx-3 mb-2 flex items-center gap-2 rounded-[var(--radius-sm)] border border-[var(--border)] px-3 py-1.5 text-sm text-[var(--text-muted)] hover:bg-[var(--bg-card-hover)]"
+          title={t("sidebar.commandPaletteLabel")}
+          className="mx-3 mb-2 flex items-center gap-1.5 rounded-[var(--radius-sm)] border border-[var(--border)] px-2.5 py-1.5 text-sm text-[var(--text-muted)] hover:bg-[var(--bg-card-hover)]"
         >
-          <Command size={14} />
-          <span className="flex-1 text-start">{t("sidebar.commandPaletteLabel")}</span>
-          <kbd className="font-mono text-xs">⌘O</kbd>
+          <Command size={14} className="shrink-0" />
+          <span className="min-w-0 flex-1 truncate text-start">{t("sidebar.commandPaletteLabel")}</span>
+          <kbd className="shrink-0 font-mono text-[10px]" data-testid="palette-shortcut">
+            {shortcutHint(paletteShortcut, onMac())}
+          </kbd>
         </button>
       )}
       <nav className="flex-1 overflow-y-auto px-2 pb-2" data-testid="sidebar">

@@ -1,6 +1,7 @@
 import type { MessageKey } from "../i18n/keys";
+import { pageHref, type PageRegistry } from "./registry";
 
-/** One registry of user actions: the palette reads it, and menus or shortcuts may too. */
+/** A palette entry: it opens its page. */
 export interface Command {
   id: string;
   section: "functions" | "navigation";
@@ -9,51 +10,23 @@ export interface Command {
   path: string;
 }
 
-const nav = (id: string, label: MessageKey, path: string): Command => ({
-  id,
-  section: "navigation",
-  label,
-  path: `/dashboard${path}`,
-});
+const sectionRank = { functions: 0, navigation: 1 } as const;
 
-export const commands: Command[] = [
-  {
-    id: "new-shift",
-    section: "functions",
-    label: "cmd.newShift",
-    keywords: "cmd.newShiftKeywords",
-    path: "/dashboard/schichten",
-  },
-  {
-    id: "add-staff",
-    section: "functions",
-    label: "cmd.addStaff",
-    keywords: "cmd.addStaffKeywords",
-    path: "/dashboard/mitarbeiter",
-  },
-  {
-    id: "check-inventory",
-    section: "functions",
-    label: "cmd.checkInventory",
-    keywords: "cmd.checkInventoryKeywords",
-    path: "/dashboard/inventar",
-  },
-  nav("go-start", "nav.start", ""),
-  nav("go-arbeitszeiten", "nav.arbeitszeiten", "/arbeitszeiten"),
-  nav("go-schichten", "nav.schichtplan", "/schichten"),
-  nav("go-reporting", "nav.reporting", "/reporting"),
-  nav("go-verfuegbarkeiten", "nav.verfuegbarkeiten", "/verfuegbarkeiten"),
-  nav("go-mitarbeiter", "nav.mitarbeiter", "/mitarbeiter"),
-  nav("go-checklisten", "nav.checklisten", "/checklisten"),
-  nav("go-lohnauswertung", "nav.lohnauswertung", "/lohnauswertung"),
-  nav("go-dokumente", "nav.dokumente", "/dokumente"),
-  nav("go-inventar", "nav.inventar", "/inventar"),
-  nav("go-veranstaltungen", "nav.veranstaltungen", "/veranstaltungen"),
-  nav("go-quillet", "nav.quilletApp", "/quillet"),
-  nav("go-einstellungen", "nav.einstellungen", "/einstellungen"),
-  nav("go-quib", "nav.quib", "/quib"),
-  nav("go-feedback", "nav.feedback", "/feedback"),
-];
+/** The palette's commands from the page registry: functions first, each section in its own order. */
+export function paletteCommands(registry: PageRegistry): Command[] {
+  return registry.pages
+    .flatMap((page) =>
+      (page.palette ?? []).map((entry) => {
+        const label = entry.label ?? page.title;
+        if (!label) throw new Error(`palette entry "${entry.id}" has no label`);
+        const command: Command = { id: entry.id, section: entry.section, label, path: pageHref(page) };
+        if (entry.keywords) command.keywords = entry.keywords;
+        return { command, order: entry.order };
+      }),
+    )
+    .sort((a, b) => sectionRank[a.command.section] - sectionRank[b.command.section] || a.order - b.order)
+    .map(({ command }) => command);
+}
 
 /** Commands whose translated label or keywords contain the query, ignoring case. */
 export function filterCommands(all: readonly Command[], query: string, t: (key: MessageKey) => string): Command[] {

@@ -1,71 +1,9 @@
 // The team subsystem's requests: one typed function per endpoint of the venue service.
 import { apiBlob, apiJson } from "../../core/api/client";
-import { unwrapList } from "../../core/api/unwrapList";
+import { asRecord, normaliseShift, recordsOf, type Shift } from "../../core/data/records";
 
-export interface StaffRef {
-  id: string;
-  display_name?: string;
-}
-
-export interface Shift {
-  id: string;
-  date?: string;
-  start_time?: string | null;
-  end_time?: string | null;
-  start?: string | null;
-  end?: string | null;
-  status?: string;
-  arbeitsbereich?: string | null;
-  shift_type?: string | null;
-  assigned_staff?: StaffRef[];
-  required_count?: number;
-  filled_count?: number;
-  staff_id?: string | null;
-  staff_display_name?: string | null;
-  staff_name?: string | null;
-  version?: number;
-  notes?: string | null;
-  break_minutes?: number;
-}
-
-export interface StaffMember {
-  id: string;
-  display_name?: string;
-  first_name?: string;
-  last_name?: string;
-  is_active?: boolean;
-  employment_type?: string | null;
-  role?: string;
-  weekly_hours?: number | null;
-  arbeitsbereich?: string | null;
-}
-
-export interface Absence {
-  staff_id?: string | null;
-  start_date?: string;
-  date_from?: string;
-  end_date?: string;
-  date_to?: string;
-}
-
-export interface AvailableStaff {
-  id: string;
-  name: string;
-  is_available: boolean;
-  reason?: string;
-}
-
-export interface CoverageRequest {
-  id: string;
-  status?: string;
-  request_type?: string;
-  requester_name?: string;
-  shift_date?: string;
-  shift_type?: string;
-  start_time?: string;
-  end_time?: string;
-  reason?: string | null;
-}
+// The records of the shared reads (staff, shifts, absences, coverage requests) live in core.
+export type { Absence, AvailableStaff, CoverageRequest, Shift, StaffMember, StaffRef } from "../../core/data/records";
 
 export interface NewShift {
   shift_type: string;
@@ -105,21 +43,9 @@ export const decideCoverageRequest = (id: string, action: "approve" | "deny", ma
     json("PATCH", { action, ...(managerNotes.trim() ? { manager_notes: managerNotes.trim() } : {}) }),
   );
 
-/** Entries by `id` or `staff_id`, names by `display_name` or `name`, available unless it says otherwise. */
-export function normaliseAvailableStaff(answer: unknown): AvailableStaff[] {
-  const list = Array.isArray(answer) ? answer : unwrapList<Record<string, unknown>>(answer, ["data", "staff", "items"]);
-  return (list as Record<string, unknown>[]).map((raw) => ({
-    id: String(raw.id ?? raw.staff_id ?? ""),
-    name: String(raw.display_name ?? raw.name ?? ""),
-    is_available: raw.is_available !== false,
-    reason: typeof raw.reason === "string" ? raw.reason : undefined,
-  }));
-}
-
 // Working hours and the time clock.
 
 export interface WorkingTimeRow extends Shift {
-  staff_id?: string | null;
   actual_hours?: number | null;
   is_unplanned?: boolean;
 }
@@ -165,14 +91,20 @@ export interface EntriesAnswer<T> {
 
 const numberOr = (value: unknown): number | undefined => (typeof value === "number" ? value : undefined);
 
+/** A row of the week's working time: a shift and one of its people, with the hours they clocked. */
+export function normaliseWorkingTimeRow(raw: Record<string, unknown>): WorkingTimeRow {
+  return {
+    ...normaliseShift(raw),
+    actual_hours: raw.actual_hours === null ? null : numberOr(raw.actual_hours),
+    is_unplanned: typeof raw.is_unplanned === "boolean" ? raw.is_unplanned : undefined,
+  };
+}
+
 export async function fetchWorkingTime(from: string, to: string): Promise<WorkingTimeAnswer> {
   const answer = await apiJson<unknown>(`/arbeitszeiten?from=${q(from)}&to=${q(to)}`);
-  const figures = (answer && typeof answer === "object" && !Array.isArray(answer) ? answer : {}) as Record<
-    string,
-    unknown
-  >;
+  const figures = asRecord(answer);
   return {
-    rows: unwrapList<WorkingTimeRow>(answer, ["shifts", "data", "items"]),
+    rows: recordsOf(answer, ["shifts", "data", "items"]).map(normaliseWorkingTimeRow),
     total_hours: numberOr(figures.total_hours),
     total_shifts: numberOr(figures.total_shifts),
     total_staff: numberOr(figures.total_staff),

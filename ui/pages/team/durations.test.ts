@@ -1,6 +1,5 @@
 import { describe, expect, it } from "vitest";
 import { durationMinutes, hhmm, minutesOfHours, netMinutes, shiftMinutes } from "./durations";
-import { toCsv } from "./csv";
 
 describe("the one duration rule", () => {
   it.each([
@@ -45,30 +44,5 @@ describe("the one duration rule", () => {
     expect(hhmm(6000)).toBe("100:00");
     expect(minutesOfHours(7.5)).toBe(450);
     expect(minutesOfHours(null)).toBeUndefined();
-  });
-});
-
-describe("client-built CSV", () => {
-  it("quotes every field and doubles inner quotes", () => {
-    expect(toCsv([["Vorname", "Mo., 14.12., 18:00", 'Lena "LH"', null]])).toBe(
-      '"Vorname","Mo., 14.12., 18:00","Lena ""LH""",""',
-    );
-  });
-
-  it.each(['=HYPERLINK("http://x")', "+49 170", "-1+1", "@SUM(A1)", "\tcmd"])(
-    "neutralises the formula start of %j",
-    (name) => {
-      const field = toCsv([[name]]);
-      expect(field.startsWith(`"'`)).toBe(true);
-    },
-  );
-
-  it("keeps ordinary text and separates lines by a line feed", () => {
-    expect(
-      toCsv([
-        ["Lena", "Hoffmann"],
-        ["—", ""],
-      ]),
-    ).toBe('"Lena","Hoffmann"\n"—",""');
   });
 });

@@ -1,11 +1,13 @@
 // The team subsystem's query keys and hooks. Keys live here (and in core's shared keys for the
-// reads several subsystems share); every change declares the prefixes it makes stale.
+// reads several subsystems share); every change, single or in bulk, goes through a hook below
+// that declares once which lists it makes stale.
 import { useQuery } from "@tanstack/react-query";
 import { sharedKeys } from "../../core/data/keys";
 import { useApiMutation } from "../../core/data/useApiMutation";
 import {
   assignShift,
   correctEntry,
+  createShift,
   decideCoverageRequest,
   deleteShift,
   fetchClockHistory,
@@ -21,6 +23,7 @@ import {
   type ShiftEdit,
   type Verdict,
 } from "./api";
+import { assignmentKey, type CreationProgress, type CreationStep } from "./create/createPlan";
 
 export const teamKeys = {
   shifts: ["shifts"] as const,
@@ -44,6 +47,7 @@ export const usePendingCorrections = () =>
 export const useClockHistory = (filter: HistoryFilter) =>
   useQuery({ queryKey: teamKeys.history(filter), queryFn: () => fetchClockHistory(filter), retry: false });
 
+// A shift's times, people and state are what the working hours list, so both reload together.
 const afterShiftChange = [teamKeys.shifts, teamKeys.workingTimeAll];
 
 export const useUpdateShift = () =>
@@ -58,11 +62,45 @@ export const useAssignShift = () =>
   });
 export const useDeleteShift = () => useApiMutation({ mutationFn: deleteShift, invalidates: afterShiftChange });
 export const usePublishShift = () => useApiMutation({ mutationFn: publishShift, invalidates: afterShiftChange });
+
+/** Publishes each shift on its own; the answer tells each outcome, and the successes stand whatever the others do. */
+export const usePublishShifts = () =>
+  useApiMutation({
+    mutationFn: (ids: readonly string[]) => Promise.allSettled(ids.map((id) => publishShift(id))),
+    invalidates: afterShiftChange,
+  });
+
+/** One person onto several shifts at once (a dragged selection); the answer tells each outcome. */
+export const useAssignShifts = () =>
+  useApiMutation({
+    mutationFn: ({ shiftIds, staffId }: { shiftIds: readonly string[]; staffId: string }) =>
+      Promise.allSettled(shiftIds.map((id) => assignShift(id, staffId))),
+    invalidates: afterShiftChange,
+  });
+
+/** Runs the steps strictly one request at a time, noting each success in `progress` as it comes. */
+async function runCreationSteps({ steps, progress }: { steps: readonly CreationStep[]; progress: CreationProgress }) {
+  for (const step of steps) {
+    if (step.kind === "create") {
+      progress.created[step.day] = (await createShift(step.body)).id;
+    } else {
+      const shiftId = progress.created[step.day]!;
+      await assignShift(shiftId, step.staffId);
+      progress.assigned.push(assignmentKey(shiftId, step.staffId));
+    }
+  }
+}
+
+/** A series of new shifts and their assignments. Shifts made before a failure stay, so the lists reload either way. */
+export const useCreateShiftSeries = () =>
+  useApiMutation({ mutationFn: runCreationSteps, invalidates: afterShiftChange, invalidatesAfterFailure: true });
+
 export const useDecideCoverage = () =>
   useApiMutation({
     mutationFn: ({ id, action, notes }: { id: string; action: "approve" | "deny"; notes: string }) =>
       decideCoverageRequest(id, action, notes),
-    invalidates: [teamKeys.coverage, teamKeys.shifts],
+    // An approved wish moves a shift to another person.
+    invalidates: [teamKeys.coverage, ...afterShiftChange],
   });
 
 // A decision on clock time changes the waiting lists and the week's working time.

@@ -1,9 +1,9 @@
 import { Avatar } from "../../../core/components/Avatar";
-import { EmptyState } from "../../../core/components/EmptyState";
+import { DataTable, type Column } from "../../../core/components/DataTable";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { WorkingTimeRow } from "../api";
-import { hhmm } from "../durations";
-import { durationLabel, rowName, splitName, stamp, type NameBook } from "./rows";
+import { durationMinutes, hhmm } from "../durations";
+import { durationLabel, rowName, sortableStart, splitName, stamp, type NameBook } from "./rows";
 
 interface Props {
   rows: WorkingTimeRow[];
@@ -30,90 +30,80 @@ function StatusBadge({ status }: { status: string | undefined }) {
 
 export function AllTab({ rows, names, loading, venueName }: Props) {
   const { t } = useI18n();
-  const head = [
-    "",
-    t("arbeitszeiten.columns.firstName"),
-    t("arbeitszeiten.columns.lastName"),
-    t("arbeitszeiten.columns.start"),
-    t("arbeitszeiten.columns.end"),
-    t("arbeitszeiten.filter.bereichLabel"),
-    t("arbeitszeiten.columns.location"),
-    t("arbeitszeiten.columns.status"),
-    t("arbeitszeiten.columns.type"),
-    t("arbeitszeiten.columns.time"),
-    t("arbeitszeiten.columns.breakPaid"),
-    t("arbeitszeiten.columns.breakUnpaid"),
-    t("arbeitszeiten.columns.value"),
+  const columns: Column<WorkingTimeRow>[] = [
+    {
+      key: "select",
+      header: "",
+      cell: () => <input type="checkbox" className="invisible group-hover:visible" aria-hidden="true" tabIndex={-1} />,
+    },
+    {
+      key: "first",
+      header: t("arbeitszeiten.columns.firstName"),
+      cell: (row) => {
+        const name = rowName(row, names);
+        return (
+          <span className="flex items-center gap-2">
+            <Avatar name={name} size={26} />
+            {splitName(name).first}
+          </span>
+        );
+      },
+      sortValue: (row) => splitName(rowName(row, names)).first,
+    },
+    {
+      key: "last",
+      header: t("arbeitszeiten.columns.lastName"),
+      cell: (row) => splitName(rowName(row, names)).last,
+      sortValue: (row) => splitName(rowName(row, names)).last,
+    },
+    {
+      key: "start",
+      header: t("arbeitszeiten.columns.start"),
+      cell: (row) => stamp(row, "start"),
+      sortValue: (row) => sortableStart(row),
+    },
+    { key: "end", header: t("arbeitszeiten.columns.end"), cell: (row) => stamp(row, "end") },
+    {
+      key: "area",
+      header: t("arbeitszeiten.filter.bereichLabel"),
+      cell: (row) => row.arbeitsbereich || "—",
+      sortValue: (row) => row.arbeitsbereich,
+    },
+    { key: "location", header: t("arbeitszeiten.columns.location"), cell: () => venueName },
+    {
+      key: "status",
+      header: t("arbeitszeiten.columns.status"),
+      cell: (row) => <StatusBadge status={row.status} />,
+      sortValue: (row) => row.status,
+    },
+    { key: "type", header: t("arbeitszeiten.columns.type"), cell: () => t("arbeitszeiten.entryType") },
+    {
+      key: "time",
+      header: t("arbeitszeiten.columns.time"),
+      cell: (row) => <span data-testid="row-duration">{durationLabel(row)}</span>,
+      sortValue: (row) => durationMinutes(row),
+      className: "font-mono",
+    },
+    {
+      key: "break",
+      header: t("arbeitszeiten.columns.breakPaid"),
+      cell: (row) => (typeof row.break_minutes === "number" ? hhmm(row.break_minutes) : "—"),
+      className: "font-mono",
+    },
+    { key: "unpaid", header: t("arbeitszeiten.columns.breakUnpaid"), cell: () => "—" },
+    { key: "value", header: t("arbeitszeiten.columns.value"), cell: () => "—" },
   ];
-  if (!loading && rows.length === 0) {
-    return <EmptyState message={t("arbeitszeiten.empty.title")} subtext={t("arbeitszeiten.empty.subtitle")} />;
-  }
   return (
-    <div className="overflow-x-auto">
-      <table className="w-full text-sm whitespace-nowrap" data-testid="working-time-table">
-        <thead>
-          <tr className="border-b border-[var(--border)] text-left text-xs text-[var(--text-secondary)]">
-            {head.map((h, i) => (
-              <th key={i} className="px-3 py-2 font-medium whitespace-nowrap">
-                {h}
-              </th>
-            ))}
-          </tr>
-        </thead>
-        <tbody>
-          {loading
-            ? Array.from({ length: 6 }, (_, i) => (
-                <tr key={i}>
-                  <td colSpan={head.length} className="px-3 py-2">
-                    <div className="h-5 animate-pulse rounded bg-[var(--status-neutral-bg)]" />
-                  </td>
-                </tr>
-              ))
-            : rows.map((row) => {
-                const name = rowName(row, names);
-                const { first, last } = splitName(name);
-                return (
-                  <tr
-                    key={row.id}
-                    className="group border-b border-[var(--border)] hover:bg-[var(--bg-card-hover)]"
-                    data-testid="working-time-row"
-                  >
-                    <td className="px-3 py-2">
-                      <input
-                        type="checkbox"
-                        className="invisible group-hover:visible"
-                        aria-hidden="true"
-                        tabIndex={-1}
-                      />
-                    </td>
-                    <td className="px-3 py-2">
-                      <span className="flex items-center gap-2">
-                        <Avatar name={name} size={26} />
-                        {first}
-                      </span>
-                    </td>
-                    <td className="px-3 py-2">{last}</td>
-                    <td className="px-3 py-2 whitespace-nowrap">{stamp(row, "start")}</td>
-                    <td className="px-3 py-2 whitespace-nowrap">{stamp(row, "end")}</td>
-                    <td className="px-3 py-2">{row.arbeitsbereich || "—"}</td>
-                    <td className="px-3 py-2">{venueName}</td>
-                    <td className="px-3 py-2">
-                      <StatusBadge status={row.status} />
-                    </td>
-                    <td className="px-3 py-2">{t("arbeitszeiten.entryType")}</td>
-                    <td className="px-3 py-2 font-mono" data-testid="row-duration">
-                      {durationLabel(row)}
-                    </td>
-                    <td className="px-3 py-2 font-mono">
-                      {typeof row.break_minutes === "number" ? hhmm(row.break_minutes) : "—"}
-                    </td>
-                    <td className="px-3 py-2">—</td>
-                    <td className="px-3 py-2">—</td>
-                  </tr>
-                );
-              })}
-        </tbody>
-      </table>
-    </div>
+    <DataTable
+      columns={columns}
+      rows={rows}
+      rowKey={(row) => row.id}
+      query={{ isLoading: loading, error: null }}
+      empty={{ title: t("arbeitszeiten.empty.title"), subtitle: t("arbeitszeiten.empty.subtitle") }}
+      className="whitespace-nowrap"
+      rowClassName="group hover:bg-[var(--bg-card-hover)]"
+      testId="working-time-table"
+      rowTestId="working-time-row"
+    />
   );
 }

@@ -1,13 +1,12 @@
 import { MoreHorizontal } from "lucide-react";
 import { useEffect, useMemo, useRef, useState } from "react";
 import { ErrorState } from "../../../core/components/ErrorState";
-import { Toast } from "../../../core/components/Toast";
 import { venueDisplayName } from "../../../core/data/normalisers";
 import { useShiftsWeek, useStaffList, useVenueSettings } from "../../../core/data/sharedQueries";
 import { toDay } from "../../../core/format/dates";
 import { useWeekNavigation } from "../../../core/format/useWeekNavigation";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import type { StaffMember, WorkingTimeRow } from "../api";
+import type { WorkingTimeRow } from "../api";
 import { AddShiftModal } from "../create/AddShiftModal";
 import { hhmm } from "../durations";
 import { useWorkingTime } from "../queries";
@@ -42,7 +41,6 @@ export default function ArbeitszeitenPage() {
   const [filter, setFilter] = useState<RowFilter>({ search: "", statuses: [], areas: [] });
   const [adding, setAdding] = useState(false);
   const [menu, setMenu] = useState(false);
-  const [toast, setToast] = useState<string | null>(null);
   const menuRef = useRef<HTMLDivElement>(null);
 
   const from = toDay(week.weekStart);
@@ -51,18 +49,18 @@ export default function ArbeitszeitenPage() {
   const shifts = useShiftsWeek(from, to);
   const staffQuery = useStaffList();
   const venue = useVenueSettings();
-  const staff = useMemo(() => (staffQuery.data ?? []) as unknown as StaffMember[], [staffQuery.data]);
+  const staff = useMemo(() => staffQuery.data ?? [], [staffQuery.data]);
   const names = useMemo(() => nameBook(staff), [staff]);
 
   // The planned shifts stand in for a week that has no working-time rows yet.
   const source = useMemo<WorkingTimeRow[]>(() => {
     const rows = workingTime.data?.rows ?? [];
-    return rows.length > 0 ? rows : ((shifts.data ?? []) as unknown as WorkingTimeRow[]);
+    return rows.length > 0 ? rows : (shifts.data ?? []);
   }, [workingTime.data, shifts.data]);
   const rows = useMemo(() => filterRows(source, filter, names), [source, filter, names]);
   const usesWorkingTime = (workingTime.data?.rows.length ?? 0) > 0;
   const footer = footerFigures(rows, usesWorkingTime ? workingTime.data?.total_staff : undefined);
-  const exports = useExports(week.weekStart, week.weekEnd, rows, setToast);
+  const exports = useExports(week.weekStart, week.weekEnd, rows);
   const loading = staffQuery.isLoading || (workingTime.isLoading && shifts.isLoading);
   const loadError = workingTime.error ?? (usesWorkingTime ? null : shifts.error);
 
@@ -163,7 +161,6 @@ export default function ArbeitszeitenPage() {
         </div>
       </div>
       <AddShiftModal open={adding} onClose={() => setAdding(false)} />
-      {toast && <Toast message={toast} onHide={() => setToast(null)} duration={3000} />}
     </div>
   );
 }

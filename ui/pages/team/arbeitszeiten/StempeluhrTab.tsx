@@ -1,23 +1,35 @@
 import { useState } from "react";
 import { Avatar } from "../../../core/components/Avatar";
-import { todayPlus, today } from "../../../core/format/dates";
+import { buttonSecondary, inputBase } from "../../../core/components/controlStyles";
+import { DataTable, type Column } from "../../../core/components/DataTable";
+import { DateField } from "../../../core/components/DateField";
+import { Field } from "../../../core/components/Field";
+import { useVenueClock } from "../../../core/data/useVenueZone";
+import { plusDays } from "../../../core/format/dates";
+import { todayIn } from "../../../core/format/zonedTime";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { ClockEntry, StaffMember } from "../api";
-import { buttonSecondary, inputClass, inputBase } from "../Overlay";
 import { useClockHistory } from "../queries";
 import { staffName } from "../schichtplan/grid";
 import { clockTime, hoursLabel, weekdayShort } from "./clockFormat";
 import { CorrectionDialog } from "./CorrectionDialog";
-import { ListState } from "./ListState";
 
+type Range = { from: string; to: string };
+
+/** The time clock's history over a range of days, for one person or all, with direct corrections. */
 export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
   const { t } = useI18n();
-  const [from, setFrom] = useState(() => todayPlus(-30));
-  const [to, setTo] = useState(() => today());
+  const clock = useVenueClock();
+  const [initial] = useState<Range>(() => {
+    const today = todayIn(clock.zone);
+    return { from: plusDays(today, -30), to: today };
+  });
+  // What the fields hold (null while unreadable), and the last readable range the list shows.
+  const [fields, setFields] = useState<{ from: string | null; to: string | null }>(initial);
+  const [range, setRange] = useState<Range>(initial);
   const [staffId, setStaffId] = useState("");
   const [correcting, setCorrecting] = useState<ClockEntry | null>(null);
-  const query = useClockHistory({ staffId: staffId || undefined, from, to });
-  const entries = query.data ?? [];
+  const query = useClockHistory({ staffId: staffId || undefined, from: range.from, to: range.to });
   const s = (
     k:
       | "colStaff"
@@ -30,6 +42,10 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
       | "colNotes"
       | "colAction",
   ) => t(`arbeitszeiten.stempeluhr.${k}`);
+  const pick = (which: keyof Range) => (day: string | null) => {
+    setFields((f) => ({ ...f, [which]: day }));
+    if (day !== null) setRange((r) => ({ ...r, [which]: day }));
+  };
 
   // The service's own states get words too; only a value it never sends stays as it is.
   const status = (value: string | undefined) =>
@@ -49,19 +65,73 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
       <span className="rounded-full bg-gray-100 px-2 py-0.5 text-xs text-gray-700">{value}</span>
     );
 
+  const columns: Column<ClockEntry>[] = [
+    {
+      key: "staff",
+      header: s("colStaff"),
+      cell: (e) => (
+        <span className="flex items-center gap-2">
+          <Avatar name={e.staff_name ?? "?"} size={24} />
+          {e.staff_name}
+        </span>
+      ),
+      sortValue: (e) => e.staff_name,
+    },
+    {
+      key: "date",
+      header: s("colDate"),
+      cell: (e) => weekdayShort(e.clock_in, clock),
+      sortValue: (e) => e.clock_in,
+      className: "whitespace-nowrap",
+    },
+    { key: "in", header: s("clockInLabel"), cell: (e) => clockTime(e.clock_in, clock), className: "font-mono" },
+    { key: "out", header: s("clockOutLabel"), cell: (e) => clockTime(e.clock_out, clock), className: "font-mono" },
+    {
+      key: "break",
+      header: s("colBreak"),
+      cell: (e) => (e.break_minutes ? `${e.break_minutes} ${t("common.minutesShort")}` : "—"),
+    },
+    {
+      key: "hours",
+      header: s("colHours"),
+      cell: (e) => hoursLabel(e.actual_hours),
+      sortValue: (e) => e.actual_hours,
+      className: "font-mono",
+    },
+    {
+      key: "status",
+      header: s("colStatus"),
+      cell: (e) => (
+        <>
+          {status(e.status)}
+          {e.is_auto_clock_in && (
+            <span className="ml-1 rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-800">
+              {t("arbeitszeiten.stempeluhr.autoBadge")}
+            </span>
+          )}
+        </>
+      ),
+      className: "whitespace-nowrap",
+    },
+    {
+      key: "notes",
+      header: s("colNotes"),
+      cell: (e) => <span title={e.notes ?? undefined}>{e.notes || "—"}</span>,
+      className: "max-w-[12rem] truncate",
+    },
+  ];
+
   return (
     <div className="flex flex-col gap-3">
-      <div className="grid grid-cols-[auto_auto_minmax(12rem,16rem)] items-end gap-3 text-sm">
-        <label className="flex flex-col gap-1">
-          {t("arbeitszeiten.stempeluhr.filterFrom")}
-          <input type="date" className={inputClass} value={from} onChange={(e) => setFrom(e.target.value)} />
-        </label>
-        <label className="flex flex-col gap-1">
-          {t("arbeitszeiten.stempeluhr.filterTo")}
-          <input type="date" className={inputClass} value={to} onChange={(e) => setTo(e.target.value)} />
-        </label>
+      <div className="flex flex-wrap items-end gap-3 text-sm">
+        <Field label={t("arbeitszeiten.stempeluhr.filterFrom")}>
+          <DateField value={fields.from} onChange={pick("from")} today={initial.to} />
+        </Field>
+        <Field label={t("arbeitszeiten.stempeluhr.filterTo")}>
+          <DateField value={fields.to} onChange={pick("to")} today={initial.to} />
+        </Field>
         <select
-          className={`${inputBase} max-w-64`}
+          className={`${inputBase} max-w-64 min-w-48`}
           value={staffId}
           onChange={(e) => setStaffId(e.target.value)}
           aria-label={s("colStaff")}
@@ -74,78 +144,29 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
           ))}
         </select>
       </div>
-      <ListState
+      <DataTable
+        columns={columns}
+        rows={query.data ?? []}
+        rowKey={(e) => e.id}
         query={query}
-        loadError={t("arbeitszeiten.stempeluhr.loadFailed")}
-        unknownError={t("arbeitszeiten.stempeluhr.unknownError")}
-        empty={entries.length === 0 ? { title: t("arbeitszeiten.stempeluhr.empty") } : undefined}
-      >
-        <div className="overflow-x-auto">
-          <table className="w-full text-sm" data-testid="history-table">
-            <thead>
-              <tr className="border-b border-[var(--border)] text-left text-xs text-[var(--text-secondary)]">
-                {(
-                  [
-                    "colStaff",
-                    "colDate",
-                    "clockInLabel",
-                    "clockOutLabel",
-                    "colBreak",
-                    "colHours",
-                    "colStatus",
-                    "colNotes",
-                    "colAction",
-                  ] as const
-                ).map((k) => (
-                  <th key={k} className="px-3 py-2 font-medium">
-                    {s(k)}
-                  </th>
-                ))}
-              </tr>
-            </thead>
-            <tbody>
-              {entries.map((e) => (
-                <tr key={e.id} className="border-b border-[var(--border)]" data-testid="history-row">
-                  <td className="px-3 py-2">
-                    <span className="flex items-center gap-2">
-                      <Avatar name={e.staff_name ?? "?"} size={24} />
-                      {e.staff_name}
-                    </span>
-                  </td>
-                  <td className="px-3 py-2 whitespace-nowrap">{weekdayShort(e.clock_in)}</td>
-                  <td className="px-3 py-2 font-mono">{clockTime(e.clock_in)}</td>
-                  <td className="px-3 py-2 font-mono">{clockTime(e.clock_out)}</td>
-                  <td className="px-3 py-2">
-                    {e.break_minutes ? `${e.break_minutes} ${t("common.minutesShort")}` : "—"}
-                  </td>
-                  <td className="px-3 py-2 font-mono">{hoursLabel(e.actual_hours)}</td>
-                  <td className="px-3 py-2 whitespace-nowrap">
-                    {status(e.status)}
-                    {e.is_auto_clock_in && (
-                      <span className="ml-1 rounded-full bg-amber-100 px-2 py-0.5 text-xs text-amber-800">
-                        {t("arbeitszeiten.stempeluhr.autoBadge")}
-                      </span>
-                    )}
-                  </td>
-                  <td className="max-w-[12rem] truncate px-3 py-2" title={e.notes ?? undefined}>
-                    {e.notes || "—"}
-                  </td>
-                  <td className="px-3 py-2">
-                    <button
-                      type="button"
-                      className={buttonSecondary}
-                      onClick={() => setCorrecting(e)}
-                      data-testid="correct-entry"
-                    >
-                      {t("arbeitszeiten.stempeluhr.correctButton")}
-                    </button>
-                  </td>
-                </tr>
-              ))}
-            </tbody>
-          </table>
-        </div>
-      </ListState>
+        failedTitle={t("arbeitszeiten.stempeluhr.loadFailed")}
+        empty={{ title: t("arbeitszeiten.stempeluhr.empty") }}
+        rowActions={{
+          header: s("colAction"),
+          cell: (e) => (
+            <button
+              type="button"
+              className={buttonSecondary}
+              onClick={() => setCorrecting(e)}
+              data-testid="correct-entry"
+            >
+              {t("arbeitszeiten.stempeluhr.correctButton")}
+            </button>
+          ),
+        }}
+        testId="history-table"
+        rowTestId="history-row"
+      />
       {correcting && <CorrectionDialog entry={correcting} onClose={() => setCorrecting(null)} />}
     </div>
   );

@@ -3,7 +3,7 @@ import { useEffect, useRef, useState } from "react";
 import type { WeekNavigation } from "../../../core/format/useWeekNavigation";
 import { WeekNavigator } from "../../../core/format/WeekNavigator";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import { buttonPrimary, buttonSecondary, inputBase } from "../Overlay";
+import { buttonPrimary, buttonSecondary, inputBase } from "../../../core/components/controlStyles";
 import { MiniCalendar } from "./MiniCalendar";
 import { areaFilterValues, statusFilters, type RowFilter } from "./rows";
 

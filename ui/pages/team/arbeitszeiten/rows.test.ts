@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { WorkingTimeRow } from "../api";
-import { toCsv } from "../csv";
-import { csvLines, filterRows, footerFigures, nameBook, rowName, splitName, stamp } from "./rows";
+import { toCsv } from "../../../core/format/csv";
+import { csvLines, filterRows, footerFigures, nameBook, rowName, sortableStart, splitName, stamp } from "./rows";
 
 const names = nameBook([
   { id: "s1", display_name: "Lena Hoffmann" },
@@ -68,6 +68,11 @@ describe("working-time rows", () => {
     expect(stamp(rows[0]!, "end")).toBe("Sa., 19.12., 06:00");
     expect(footerFigures(rows, undefined)).toEqual({ shifts: 3, minutes: 480 + 360 + 150, staff: 2 });
     expect(footerFigures(rows, 7).staff).toBe(7);
+  });
+
+  it("sorts starts given by date-time or by day and time in time order", () => {
+    expect(rows.map(sortableStart)).toEqual(["2026-12-18T22:00", "2026-12-19T17:00", "2026-12-20T10:00"]);
+    expect(sortableStart({ id: "x", date: "2026-12-18" })).toBe("");
   });
 
   it("builds a CSV whose names cannot run a formula", () => {

@@ -86,6 +86,12 @@ export function stamp(row: WorkingTimeRow, which: "start" | "end"): string {
   return format(day, stampFormat, { locale: de });
 }
 
+/** The start as text that sorts in time order ("2026-12-18T22:00"); "" when unknown. */
+export function sortableStart(row: WorkingTimeRow): string {
+  if (row.start && row.start.length > 10) return row.start.slice(0, 16);
+  return row.date && minutesOfTime(row.start_time) !== undefined ? `${row.date}T${row.start_time!.slice(0, 5)}` : "";
+}
+
 export const durationLabel = (row: WorkingTimeRow) => {
   const minutes = durationMinutes(row);
   return minutes > 0 ? hhmm(minutes) : "—";

@@ -8,7 +8,8 @@ type Review = ReturnType<typeof useReviewEntry>;
 
 /**
  * Approving or rejecting one row of a review list: the row being rejected (its reason dialog),
- * the row whose decision is under way, and a failure that names the person and stays on screen.
+ * the row whose decision is under way, and a failure that names the person. A failed rejection
+ * keeps its dialog open with the typed reason; a failed approval is told above the list.
  */
 export function useDecision<T extends { id: string; staff_name?: string | null }>(review: Review, failedText: string) {
   const { t } = useI18n();
@@ -21,10 +22,14 @@ export function useDecision<T extends { id: string; staff_name?: string | null }
     review.mutate(
       { id: item.id, status, reason },
       {
-        onSettled: () => setRejecting(null),
+        onSuccess: () => setRejecting(null),
         onError: (error) => setFailure(`${item.staff_name ?? "—"}: ${errorToMessage(error, failedText, t) ?? ""}`),
       },
     );
   };
-  return { rejecting, setRejecting, failure, busyId, decide };
+  const cancelRejecting = () => {
+    setRejecting(null);
+    setFailure("");
+  };
+  return { rejecting, setRejecting, cancelRejecting, failure, busyId, decide };
 }

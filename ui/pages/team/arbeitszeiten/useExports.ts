@@ -1,21 +1,18 @@
 import { ApiError } from "../../../core/api/ApiError";
-import { excelFilter, saveBlob } from "../../../core/format/saveBlob";
+import { showToast } from "../../../core/components/toasts";
+import { toCsv } from "../../../core/format/csv";
 import { toDay } from "../../../core/format/dates";
+import { excelFilter, saveBlob } from "../../../core/format/saveBlob";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import { fetchLohnWorkbook, type WorkingTimeRow } from "../api";
-import { toCsv } from "../csv";
 import { csvLines } from "./rows";
 
 /** The three exports of the working-hours list. A toast follows only a file that was written. */
-export function useExports(
-  weekStart: Date,
-  weekEnd: Date,
-  rows: readonly WorkingTimeRow[],
-  toast: (m: string) => void,
-) {
+export function useExports(weekStart: Date, weekEnd: Date, rows: readonly WorkingTimeRow[]) {
   const { t } = useI18n();
+  const toast = (message: string) => showToast(message);
   const failed = (error: unknown) =>
-    toast(error instanceof ApiError ? error.message : t("arbeitszeiten.toast.exportFailed"));
+    showToast(error instanceof ApiError ? error.message : t("arbeitszeiten.toast.exportFailed"), { tone: "error" });
 
   const csv = async () => {
     const header = [

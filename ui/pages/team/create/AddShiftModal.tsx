@@ -2,12 +2,16 @@ import { AlertTriangle, Info, Minus, Plus, Search } from "lucide-react";
 import { useEffect, useMemo, useState } from "react";
 import { ApiError } from "../../../core/api/ApiError";
 import { Avatar } from "../../../core/components/Avatar";
+import { buttonPrimary, buttonSecondary, inputClass } from "../../../core/components/controlStyles";
+import { DateField } from "../../../core/components/DateField";
+import { Dialog } from "../../../core/components/Dialog";
 import { ErrorState } from "../../../core/components/ErrorState";
+import { Field } from "../../../core/components/Field";
+import { TimeField } from "../../../core/components/TimeField";
 import { useStaffList } from "../../../core/data/sharedQueries";
-import { today as todayString } from "../../../core/format/dates";
+import { useVenueZone } from "../../../core/data/useVenueZone";
+import { todayIn } from "../../../core/format/zonedTime";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import type { StaffMember } from "../api";
-import { Overlay, buttonPrimary, buttonSecondary, inputClass, inputBase } from "../Overlay";
 import { creationAreas, daysOfRange, dialogHours, isLongShift, nextBreak, rankStaff } from "./createPlan";
 import { useCreateShifts } from "./useCreateShifts";
 
@@ -29,11 +33,13 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
   const { t } = useI18n();
   const staffQuery = useStaffList();
   const creation = useCreateShifts();
+  const today = todayIn(useVenueZone());
   const [area, setArea] = useState(defaultArea ?? "");
-  const [start, setStart] = useState("17:00");
-  const [end, setEnd] = useState("22:00");
-  const [firstDay, setFirstDay] = useState(defaultDate ?? todayString());
-  const [lastDay, setLastDay] = useState(defaultDate ?? todayString());
+  // Times "HH:MM" and days "yyyy-MM-dd"; null while a field holds text that cannot be read.
+  const [start, setStart] = useState<string | null>("17:00");
+  const [end, setEnd] = useState<string | null>("22:00");
+  const [firstDay, setFirstDay] = useState<string | null>(defaultDate ?? today);
+  const [lastDay, setLastDay] = useState<string | null>(defaultDate ?? today);
   const [required, setRequired] = useState(1);
   const [breakMinutes, setBreakMinutes] = useState(0);
   const [ticked, setTicked] = useState<string[]>([]);
@@ -46,7 +52,7 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
   const { clearError } = creation;
   useEffect(() => {
     if (!open) return;
-    const day = defaultDate ?? todayString();
+    const day = defaultDate ?? today;
     setFirstDay(day);
     setLastDay(day);
     if (defaultArea) setArea(defaultArea);
@@ -55,19 +61,18 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [open]);
 
-  const ranked = useMemo(
-    () => rankStaff((staffQuery.data ?? []) as unknown as StaffMember[], area, search),
-    [staffQuery.data, area, search],
-  );
+  const ranked = useMemo(() => rankStaff(staffQuery.data ?? [], area, search), [staffQuery.data, area, search]);
   if (!open) return null;
 
-  const days = daysOfRange(firstDay, lastDay);
-  const hours = dialogHours(start, end);
+  const complete = start && end && firstDay && lastDay ? { start, end, firstDay, lastDay } : null;
+  const days = complete ? daysOfRange(complete.firstDay, complete.lastDay) : [];
+  const hours = complete ? dialogHours(complete.start, complete.end) : 0;
   const toggle = (id: string) =>
     setTicked((list) => (list.includes(id) ? list.filter((x) => x !== id) : [...list, id]));
 
   const submit = async () => {
-    const ok = await creation.run({ area, start, end, firstDay, lastDay, required, breakMinutes, notes }, ticked);
+    if (!complete) return;
+    const ok = await creation.run({ area, ...complete, required, breakMinutes, notes }, ticked);
     if (ok) onClose();
   };
 
@@ -80,11 +85,11 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
         : `${t("schichtplan.createFailedWithStatus", { status: failure.status })}${/^Fehler \d+$/.test(failure.message) ? "" : ` ${failure.message}`}`
       : t("schichtplan.createFailedGeneric");
 
-  const footer = (
+  const action = (
     <button
       type="button"
       className={buttonPrimary}
-      disabled={!area || creation.working}
+      disabled={!area || !complete || creation.working}
       onClick={submit}
       data-testid="create-shifts"
     >
@@ -97,10 +102,11 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
   );
 
   return (
-    <Overlay
+    <Dialog
       title={t("schichtplan.addShiftTitle")}
       onClose={onClose}
-      footer={footer}
+      actions={action}
+      error={failureText}
       width={560}
       testId="add-shift-dialog"
     >
@@ -120,26 +126,12 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
         </select>
 
         <div className="flex flex-wrap items-end gap-3">
-          <label className="flex flex-col gap-1 text-xs text-[var(--text-secondary)]">
-            {t("schichtplan.fieldVon")}
-            <input
-              type="time"
-              className={inputClass}
-              value={start}
-              onChange={(e) => setStart(e.target.value)}
-              data-testid="start-time"
-            />
-          </label>
-          <label className="flex flex-col gap-1 text-xs text-[var(--text-secondary)]">
-            {t("schichtplan.fieldBis")}
-            <input
-              type="time"
-              className={inputClass}
-              value={end}
-              onChange={(e) => setEnd(e.target.value)}
-              data-testid="end-time"
-            />
-          </label>
+          <Field label={t("schichtplan.fieldVon")}>
+            <TimeField value={start} onChange={setStart} testId="start-time" />
+          </Field>
+          <Field label={t("schichtplan.fieldBis")}>
+            <TimeField value={end} onChange={setEnd} testId="end-time" />
+          </Field>
           {hours > 0 && (
             <span className="pb-2 text-sm font-semibold" data-testid="dialog-hours">
               {hours.toLocaleString("de-DE", { minimumFractionDigits: 1, maximumFractionDigits: 1 })}{" "}
@@ -147,35 +139,33 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
             </span>
           )}
         </div>
-        {isLongShift(start, end) && (
+        {complete && isLongShift(complete.start, complete.end) && (
           <p className="flex items-center gap-2 rounded-[var(--radius-sm)] bg-amber-50 px-3 py-2 text-sm text-amber-800">
             <AlertTriangle size={16} /> {t("schichtplan.longShiftWarning")}
           </p>
         )}
 
-        <div className="flex flex-wrap gap-3">
-          <input
-            type="date"
-            className={`${inputBase} w-auto`}
+        <div className="flex flex-wrap items-start gap-3">
+          <DateField
             value={firstDay}
-            onChange={(e) => {
-              setFirstDay(e.target.value);
-              setLastDay(e.target.value);
+            onChange={(day) => {
+              setFirstDay(day);
+              setLastDay(day);
             }}
-            data-testid="first-day"
+            today={today}
+            testId="first-day"
             aria-label={t("schichtplan.fieldVon")}
           />
-          <input
-            type="date"
-            className={`${inputBase} w-auto`}
+          <DateField
             value={lastDay}
-            min={firstDay}
-            onChange={(e) => setLastDay(e.target.value)}
-            data-testid="last-day"
+            onChange={setLastDay}
+            today={today}
+            min={firstDay ?? undefined}
+            testId="last-day"
             aria-label={t("schichtplan.fieldBis")}
           />
         </div>
-        {firstDay < todayString() && (
+        {firstDay && firstDay < today && (
           <p className="flex items-center gap-2 rounded-[var(--radius-sm)] bg-blue-50 px-3 py-2 text-sm text-blue-800">
             <Info size={16} /> {t("schichtplan.pastDateInfo")}
           </p>
@@ -287,13 +277,7 @@ export function AddShiftModal({ open, onClose, defaultDate, defaultArea }: Props
             </div>
           </div>
         )}
-
-        {failureText && (
-          <p role="alert" className="rounded-[var(--radius-sm)] bg-red-50 px-3 py-2 text-sm text-red-700">
-            {failureText}
-          </p>
-        )}
       </div>
-    </Overlay>
+    </Dialog>
   );
 }

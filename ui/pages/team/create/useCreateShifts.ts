@@ -1,9 +1,6 @@
-import { useQueryClient } from "@tanstack/react-query";
-import { useCallback, useRef, useState } from "react";
-import { assignShift, createShift } from "../api";
-import { teamKeys } from "../queries";
+import { useCallback, useRef } from "react";
+import { useCreateShiftSeries } from "../queries";
 import {
-  assignmentKey,
   creationSignature,
   freshProgress,
   pendingSteps,
@@ -22,42 +19,26 @@ function randomSeries(): string {
  * sends only the missing steps.
  */
 export function useCreateShifts() {
-  const queryClient = useQueryClient();
   const progress = useRef<CreationProgress | null>(null);
-  const [working, setWorking] = useState(false);
-  const [error, setError] = useState<unknown>(null);
+  const series = useCreateShiftSeries();
+  const { mutateAsync } = series;
 
   const run = useCallback(
     async (input: CreationInput, staffIds: readonly string[]): Promise<boolean> => {
       const signature = creationSignature(input);
       if (progress.current?.signature !== signature) progress.current = freshProgress(signature, randomSeries());
       const done = progress.current;
-      setWorking(true);
-      setError(null);
       try {
-        for (const step of pendingSteps(input, staffIds, done)) {
-          if (step.kind === "create") {
-            done.created[step.day] = (await createShift(step.body)).id;
-          } else {
-            const shiftId = done.created[step.day]!;
-            await assignShift(shiftId, step.staffId);
-            done.assigned.push(assignmentKey(shiftId, step.staffId));
-          }
-        }
+        await mutateAsync({ steps: pendingSteps(input, staffIds, done), progress: done });
         progress.current = null;
         return true;
-      } catch (failure) {
-        setError(failure);
+      } catch {
+        // The failure is the series' error, shown by the dialog.
         return false;
-      } finally {
-        setWorking(false);
-        // Shifts made before a failure stay, so the plan reloads either way.
-        void queryClient.invalidateQueries({ queryKey: teamKeys.shifts });
-        void queryClient.invalidateQueries({ queryKey: teamKeys.workingTimeAll });
       }
     },
-    [queryClient],
+    [mutateAsync],
   );
 
-  return { run, working, error, clearError: () => setError(null) };
+  return { run, working: series.isPending, error: series.error, clearError: series.reset };
 }

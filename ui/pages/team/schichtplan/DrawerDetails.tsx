@@ -1,13 +1,16 @@
 import { AlertTriangle } from "lucide-react";
-import { useQueryClient } from "@tanstack/react-query";
 import { useState } from "react";
 import { ApiError } from "../../../core/api/ApiError";
 import { errorToMessage } from "../../../core/api/errorMessage";
+import { ActionRow } from "../../../core/components/ActionRow";
+import { buttonPrimary, buttonSecondary, inputClass } from "../../../core/components/controlStyles";
+import { Field } from "../../../core/components/Field";
+import { TimeField } from "../../../core/components/TimeField";
+import { showToast } from "../../../core/components/toasts";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { Shift } from "../api";
 import { LONG_SHIFT_MINUTES, shiftMinutes } from "../durations";
-import { buttonPrimary, buttonSecondary, inputClass, inputBase } from "../Overlay";
-import { teamKeys, useUpdateShift } from "../queries";
+import { useUpdateShift } from "../queries";
 import { hoursAndMinutes, type DrawerFigures } from "./drawer";
 import { areaOf } from "./grid";
 
@@ -15,19 +18,18 @@ interface Props {
   shift: Shift;
   venueName: string;
   figures: DrawerFigures;
-  onToast: (message: string) => void;
 }
 
 interface Draft {
-  start: string;
-  end: string;
+  /** "HH:MM"; null while the typed text cannot be read. */
+  start: string | null;
+  end: string | null;
   notes: string;
 }
 
-export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
+export function DrawerDetails({ shift, venueName, figures }: Props) {
   const { t } = useI18n();
   const update = useUpdateShift();
-  const queryClient = useQueryClient();
   const [draft, setDraft] = useState<Draft | null>(null);
 
   const gross = draft ? shiftMinutes(draft.start, draft.end) : figures.grossMinutes;
@@ -40,7 +42,7 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
       notes: shift.notes ?? "",
     });
   const save = () => {
-    if (!draft) return;
+    if (!draft?.start || !draft.end) return;
     update.mutate(
       // The notes field opens with the saved notes, so what it holds is the whole new text.
       {
@@ -50,18 +52,21 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
       {
         onSuccess: () => {
           setDraft(null);
-          onToast(t("schichtplan.savedToast"));
-        },
-        onError: (error) => {
-          if (error instanceof ApiError && error.status === 409) {
-            // The typed values stay; the plan behind them shows what the other person saved.
-            void queryClient.invalidateQueries({ queryKey: teamKeys.shifts });
-            onToast(t("schichtplan.updateConflictToast"));
-          } else onToast(errorToMessage(error, t("common.saveFailed"), t) ?? t("common.saveFailed"));
+          showToast(t("schichtplan.savedToast"));
         },
       },
     );
   };
+  const cancel = () => {
+    update.reset();
+    setDraft(null);
+  };
+  // On a conflict the typed values stay while the plan behind them shows what the other person saved.
+  const failure = !update.error
+    ? undefined
+    : update.error instanceof ApiError && update.error.status === 409
+      ? t("schichtplan.updateConflictToast")
+      : (errorToMessage(update.error, t("common.saveFailed"), t) ?? t("common.saveFailed"));
 
   const row = "flex items-center justify-between gap-3 py-2 text-sm";
   return (
@@ -77,12 +82,11 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
       <div className={row}>
         <span className="text-[var(--text-secondary)]">{t("schichtplan.fieldVon")}</span>
         {draft ? (
-          <input
-            type="time"
-            className={`${inputBase} w-32`}
+          <TimeField
             value={draft.start}
-            onChange={(e) => setDraft({ ...draft, start: e.target.value })}
-            data-testid="edit-start"
+            onChange={(start) => setDraft({ ...draft, start })}
+            aria-label={t("schichtplan.fieldVon")}
+            testId="edit-start"
           />
         ) : (
           <span className="font-medium">{figures.from}</span>
@@ -91,12 +95,11 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
       <div className={row}>
         <span className="text-[var(--text-secondary)]">{t("schichtplan.fieldBis")}</span>
         {draft ? (
-          <input
-            type="time"
-            className={`${inputBase} w-32`}
+          <TimeField
             value={draft.end}
-            onChange={(e) => setDraft({ ...draft, end: e.target.value })}
-            data-testid="edit-end"
+            onChange={(end) => setDraft({ ...draft, end })}
+            aria-label={t("schichtplan.fieldBis")}
+            testId="edit-end"
           />
         ) : (
           <span className="font-medium">{figures.to}</span>
@@ -119,8 +122,7 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
           <AlertTriangle size={16} /> {t("schichtplan.overtimeWarning")}
         </p>
       )}
-      <label className="mt-2 flex flex-col gap-1 text-sm">
-        <span className="text-[var(--text-secondary)]">{t("schichtplan.fieldNotizen")}</span>
+      <Field label={t("schichtplan.fieldNotizen")} className="mt-2">
         <textarea
           className={inputClass}
           rows={3}
@@ -130,27 +132,29 @@ export function DrawerDetails({ shift, venueName, figures, onToast }: Props) {
           onChange={(e) => draft && setDraft({ ...draft, notes: e.target.value })}
           data-testid="drawer-notes"
         />
-      </label>
-      <div className="mt-4 flex justify-end gap-2">
+      </Field>
+      <div className="mt-4">
         {draft ? (
-          <>
-            <button type="button" className={buttonSecondary} onClick={() => setDraft(null)}>
+          <ActionRow error={failure}>
+            <button type="button" className={buttonSecondary} onClick={cancel}>
               {t("common.cancel")}
             </button>
             <button
               type="button"
               className={buttonPrimary}
               onClick={save}
-              disabled={update.isPending}
+              disabled={update.isPending || !draft.start || !draft.end}
               data-testid="drawer-save"
             >
               {update.isPending ? t("common.saving") : t("common.save")}
             </button>
-          </>
+          </ActionRow>
         ) : (
-          <button type="button" className={buttonSecondary} onClick={startEdit} data-testid="drawer-edit">
-            {t("common.edit")}
-          </button>
+          <ActionRow>
+            <button type="button" className={buttonSecondary} onClick={startEdit} data-testid="drawer-edit">
+              {t("common.edit")}
+            </button>
+          </ActionRow>
         )}
       </div>
     </div>

@@ -1,20 +1,17 @@
 import { useState } from "react";
 import { errorToMessage } from "../../../core/api/errorMessage";
+import { ActionRow } from "../../../core/components/ActionRow";
 import { Avatar } from "../../../core/components/Avatar";
+import { buttonPrimary, buttonSecondary } from "../../../core/components/controlStyles";
 import { ErrorState } from "../../../core/components/ErrorState";
 import { Spinner } from "../../../core/components/Spinner";
+import { showToast } from "../../../core/components/toasts";
 import { useAvailableStaff } from "../../../core/data/sharedQueries";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import { normaliseAvailableStaff, type Shift } from "../api";
-import { buttonPrimary, buttonSecondary } from "../Overlay";
+import type { Shift } from "../api";
 import { useAssignShift } from "../queries";
 
-interface Props {
-  shift: Shift;
-  onToast: (message: string) => void;
-}
-
-export function DrawerStaff({ shift, onToast }: Props) {
+export function DrawerStaff({ shift }: { shift: Shift }) {
   const { t } = useI18n();
   const [picking, setPicking] = useState(false);
   const [chosen, setChosen] = useState<string[]>([]);
@@ -22,7 +19,7 @@ export function DrawerStaff({ shift, onToast }: Props) {
   const available = useAvailableStaff(picking ? shift.id : undefined);
   const assign = useAssignShift();
   const assigned = shift.assigned_staff ?? [];
-  const candidates = normaliseAvailableStaff(available.data).filter((c) => !assigned.some((a) => a.id === c.id));
+  const candidates = (available.data ?? []).filter((c) => !assigned.some((a) => a.id === c.id));
 
   // Assignments go one after another; the confirmation comes only once every one has succeeded.
   const add = async () => {
@@ -38,7 +35,7 @@ export function DrawerStaff({ shift, onToast }: Props) {
         return;
       }
     }
-    onToast(t("schichtplan.staffAddedToast", { count: done }));
+    showToast(t("schichtplan.staffAddedToast", { count: done }));
     setChosen([]);
     setPicking(false);
   };
@@ -107,12 +104,7 @@ export function DrawerStaff({ shift, onToast }: Props) {
               </li>
             ))}
           </ul>
-          {failure && (
-            <p role="alert" className="text-red-700">
-              {failure}
-            </p>
-          )}
-          <div className="flex justify-end gap-2">
+          <ActionRow error={failure}>
             <button type="button" className={buttonSecondary} onClick={() => setPicking(false)}>
               {t("common.cancel")}
             </button>
@@ -125,7 +117,7 @@ export function DrawerStaff({ shift, onToast }: Props) {
             >
               {t("schichtplan.addButton")}
             </button>
-          </div>
+          </ActionRow>
         </div>
       )}
     </div>

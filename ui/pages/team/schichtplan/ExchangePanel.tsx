@@ -3,8 +3,7 @@ import { useState } from "react";
 import { ErrorState } from "../../../core/components/ErrorState";
 import { useCoverageRequests } from "../../../core/data/sharedQueries";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import type { CoverageRequest } from "../api";
-import { buttonPrimary, buttonSecondary, inputClass } from "../Overlay";
+import { buttonPrimary, buttonSecondary, inputClass } from "../../../core/components/controlStyles";
 import { useDecideCoverage } from "../queries";
 import { chipTime } from "./grid";
 
@@ -16,7 +15,7 @@ export function ExchangePanel() {
   const [reason, setReason] = useState("");
   const query = useCoverageRequests();
   const decide = useDecideCoverage();
-  const pending = ((query.data?.requests ?? []) as unknown as CoverageRequest[]).filter((r) => r.status === "pending");
+  const pending = (query.data?.requests ?? []).filter((r) => r.status === "pending");
 
   const send = (id: string, action: "approve" | "deny") =>
     decide.mutate(

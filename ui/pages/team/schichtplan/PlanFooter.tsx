@@ -1,9 +1,7 @@
-import { useQueryClient } from "@tanstack/react-query";
-import { useState } from "react";
+import { buttonPrimary } from "../../../core/components/controlStyles";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import { publishShift, type Shift } from "../api";
-import { buttonPrimary } from "../Overlay";
-import { teamKeys } from "../queries";
+import type { Shift } from "../api";
+import { usePublishShifts } from "../queries";
 import { publishReport, type Figures } from "./grid";
 import { useNotice } from "./useNotice";
 
@@ -14,25 +12,22 @@ interface Props {
 
 export function PlanFooter({ figures, unpublished }: Props) {
   const { t } = useI18n();
-  const queryClient = useQueryClient();
-  const [publishing, setPublishing] = useState(false);
+  const publish = usePublishShifts();
   const report = useNotice();
+  // The button stays busy until the plan has reloaded: the old list would offer the same shifts again.
+  const publishing = publish.isPending;
 
-  // Each shift is published on its own; the successes stand whatever the others do.
-  const publishAll = async () => {
-    setPublishing(true);
-    try {
-      const results = await Promise.allSettled(unpublished.map((s) => publishShift(s.id)));
-      const r = publishReport(results);
-      report.show(t(r.key, r.params));
-    } catch {
-      report.show(t("schichtplan.publishFailed"));
-    } finally {
-      // Until the plan is reloaded the old list would offer the same shifts again.
-      await queryClient.invalidateQueries({ queryKey: teamKeys.shifts }).catch(() => undefined);
-      setPublishing(false);
-    }
-  };
+  // Each shift is published on its own; the report counts the successes and the failures.
+  const publishAll = () =>
+    publish.mutate(
+      unpublished.map((s) => s.id),
+      {
+        onSuccess: (results) => {
+          const r = publishReport(results);
+          report.show(t(r.key, r.params));
+        },
+      },
+    );
 
   const stat = (value: number, label: string, className = "") => (
     <span className={`flex items-baseline gap-1 ${className}`}>

@@ -2,7 +2,7 @@ import { ChevronLeft, ChevronRight, Plus, Wand2 } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { useNavigate } from "react-router";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import { buttonPrimary, buttonSecondary } from "../Overlay";
+import { buttonPrimary, buttonSecondary } from "../../../core/components/controlStyles";
 import { areaFilters, MAX_DAYS, MIN_DAYS, type AreaFilter } from "./grid";
 
 export type PlanView = "week" | "month";

@@ -1,18 +1,18 @@
-import { useQueryClient } from "@tanstack/react-query";
 import { format } from "date-fns";
 import { de } from "date-fns/locale";
 import { Loader2 } from "lucide-react";
 import { useCallback, useEffect, useMemo, useState, type MouseEvent } from "react";
 import { ErrorState } from "../../../core/components/ErrorState";
-import { Toast } from "../../../core/components/Toast";
+import { showToast } from "../../../core/components/toasts";
 import { venueDisplayName } from "../../../core/data/normalisers";
 import { useCurrentAbsences, useShiftsWeek, useStaffList, useVenueSettings } from "../../../core/data/sharedQueries";
+import { refusalMessage } from "../../../core/format/refusalMessage";
 import { useWeekNavigation } from "../../../core/format/useWeekNavigation";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import { assignShift, type Absence, type Shift, type StaffMember } from "../api";
+import { usePageAction } from "../../../core/shell/pageActions";
+import type { Shift } from "../api";
 import { AddShiftModal } from "../create/AddShiftModal";
-import { refusalMessage } from "../messages";
-import { teamKeys, useDeleteShift } from "../queries";
+import { useAssignShifts, useDeleteShift } from "../queries";
 import { ExchangePanel } from "./ExchangePanel";
 import { MonthGrid } from "./MonthGrid";
 import { PlanFooter } from "./PlanFooter";
@@ -34,11 +34,12 @@ import {
   type AreaFilter,
   type DragSource,
 } from "./grid";
-import { useNotice } from "./useNotice";
+
+/** Why a move or a change did not happen; seen wherever the plan has been scrolled to. */
+const notice = (text: string) => showToast(text, { tone: "warning", topic: "plan-notice", duration: 4000 });
 
 export default function SchichtplanPage() {
   const { t } = useI18n();
-  const queryClient = useQueryClient();
   const [today] = useState(() => new Date());
   const todayString = toDayString(today);
   const week = useWeekNavigation();
@@ -51,8 +52,6 @@ export default function SchichtplanPage() {
   const [drawerId, setDrawerId] = useState<string | null>(null);
   const [dialog, setDialog] = useState<{ open: boolean; day?: string }>({ open: false });
   const [menu, setMenu] = useState<{ shift: Shift; x: number; y: number } | null>(null);
-  const [toast, setToast] = useState<string | null>(null);
-  const notice = useNotice();
 
   const month = useMemo(() => monthDays(monthOffset, today), [monthOffset, today]);
   const days = useMemo(
@@ -67,12 +66,10 @@ export default function SchichtplanPage() {
   const absencesQuery = useCurrentAbsences();
   const venue = useVenueSettings();
   const removal = useDeleteShift();
+  const assignment = useAssignShifts();
 
-  const shifts = useMemo(() => (shiftsQuery.data ?? []) as unknown as Shift[], [shiftsQuery.data]);
-  const staff = useMemo(
-    () => ((staffQuery.data ?? []) as unknown as StaffMember[]).filter(isActive),
-    [staffQuery.data],
-  );
+  const shifts = useMemo(() => shiftsQuery.data ?? [], [shiftsQuery.data]);
+  const staff = useMemo(() => (staffQuery.data ?? []).filter(isActive), [staffQuery.data]);
   const buckets = useMemo(() => bucketByDay(shifts), [shifts]);
   const figures = useMemo(() => planFigures(buckets, days), [buckets, days]);
   const unpublished = useMemo(() => shifts.filter(isUnpublished), [shifts]);
@@ -80,16 +77,12 @@ export default function SchichtplanPage() {
   const drawerShift = drawerId ? shifts.find((s) => s.id === drawerId) : undefined;
 
   const openCreate = useCallback((day?: string) => setDialog({ open: true, day }), []);
+  usePageAction("new-shift", openCreate);
   useEffect(() => {
-    const onCta = () => openCreate();
     const onKey = (event: KeyboardEvent) => event.key === "Escape" && setSelection(new Set());
-    document.addEventListener("qlt:topbar-cta", onCta);
     document.addEventListener("keydown", onKey);
-    return () => {
-      document.removeEventListener("qlt:topbar-cta", onCta);
-      document.removeEventListener("keydown", onKey);
-    };
-  }, [openCreate]);
+    return () => document.removeEventListener("keydown", onKey);
+  }, []);
 
   const toggleSelect = useCallback(
     (shift: Shift) =>
@@ -107,15 +100,17 @@ export default function SchichtplanPage() {
     const refusal = outcomes.map((o) => o.outcome).find((o) => o.kind === "notice");
     const assigns = outcomes.filter((o) => o.outcome.kind === "assign");
     if (assigns.length === 0) {
-      if (refusal?.kind === "notice") notice.show(t(refusal.key));
+      if (refusal?.kind === "notice") notice(t(refusal.key));
       return;
     }
     setSelection(new Set());
-    const results = await Promise.allSettled(assigns.map((o) => assignShift(o.shift.id, target.staffId)));
-    void queryClient.invalidateQueries({ queryKey: teamKeys.shifts });
+    const results = await assignment.mutateAsync({
+      shiftIds: assigns.map((o) => o.shift.id),
+      staffId: target.staffId,
+    });
     const failed = results.find((r): r is PromiseRejectedResult => r.status === "rejected");
-    if (failed) notice.show(refusalMessage(failed.reason, t("schichtplan.assignFailed"), t));
-    else if (refusal?.kind === "notice") notice.show(t(refusal.key));
+    if (failed) notice(refusalMessage(failed.reason, t("schichtplan.assignFailed"), t));
+    else if (refusal?.kind === "notice") notice(t(refusal.key));
   };
 
   const onContextMenu = useCallback(
@@ -125,8 +120,8 @@ export default function SchichtplanPage() {
   const deleteFromMenu = (shift: Shift) => {
     if (!window.confirm(t("schichtplan.confirmDeleteShift", { label: deleteLabel(shift) }))) return;
     removal.mutate(shift.id, {
-      onSuccess: () => setToast(t("schichtplan.deletedToast")),
-      onError: (error) => notice.show(refusalMessage(error, t("common.deleteFailed"), t)),
+      onSuccess: () => showToast(t("schichtplan.deletedToast")),
+      onError: (error) => notice(refusalMessage(error, t("common.deleteFailed"), t)),
     });
   };
 
@@ -176,15 +171,6 @@ export default function SchichtplanPage() {
         )}
       </div>
       {view === "week" && <WeekSummary figures={figures} weekNumber={week.weekNumber} />}
-      {notice.notice && (
-        <p
-          role="status"
-          data-testid="plan-notice"
-          className="rounded-[var(--radius-sm)] border border-amber-300 bg-amber-50 px-3 py-2 text-sm text-amber-800"
-        >
-          {notice.notice}
-        </p>
-      )}
       {view === "week" ? (
         <WeekGrid
           days={days}
@@ -192,7 +178,7 @@ export default function SchichtplanPage() {
           staff={staff}
           buckets={buckets}
           filter={filter}
-          absences={availability ? ((absencesQuery.data ?? []) as unknown as Absence[]) : null}
+          absences={availability ? (absencesQuery.data ?? []) : null}
           selectedShifts={selection}
           onToggleSelect={toggleSelect}
           onClearSelection={() => setSelection(new Set())}
@@ -223,16 +209,9 @@ export default function SchichtplanPage() {
         />
       )}
       {drawerShift && (
-        <ShiftDrawer
-          key={drawerShift.id}
-          shift={drawerShift}
-          venueName={venueName}
-          onClose={() => setDrawerId(null)}
-          onToast={setToast}
-        />
+        <ShiftDrawer key={drawerShift.id} shift={drawerShift} venueName={venueName} onClose={() => setDrawerId(null)} />
       )}
       <AddShiftModal open={dialog.open} defaultDate={dialog.day} onClose={() => setDialog({ open: false })} />
-      {toast && <Toast message={toast} onHide={() => setToast(null)} duration={3000} />}
     </div>
   );
 }

@@ -1,9 +1,11 @@
 import { Trash2, X } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
-import { useI18n } from "../../../core/i18n/I18nProvider";
 import { errorToMessage } from "../../../core/api/errorMessage";
+import { ActionRow } from "../../../core/components/ActionRow";
+import { buttonDanger, buttonPrimary, buttonSecondary } from "../../../core/components/controlStyles";
+import { showToast } from "../../../core/components/toasts";
+import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { Shift } from "../api";
-import { buttonPrimary, buttonSecondary } from "../Overlay";
 import { useDeleteShift, usePublishShift } from "../queries";
 import { DrawerDetails } from "./DrawerDetails";
 import { DrawerStaff } from "./DrawerStaff";
@@ -14,12 +16,11 @@ interface Props {
   shift: Shift;
   venueName: string;
   onClose: () => void;
-  onToast: (message: string) => void;
 }
 
 type Tab = "details" | "personal" | "auswertung";
 
-export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
+export function ShiftDrawer({ shift, venueName, onClose }: Props) {
   const { t } = useI18n();
   const [tab, setTab] = useState<Tab>("details");
   const [confirming, setConfirming] = useState(false);
@@ -51,25 +52,31 @@ export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
         : t("schichtplan.statusOpen");
   const duration = hoursAndMinutes(figures.grossMinutes);
 
-  const doPublish = () =>
+  const doPublish = () => {
+    remove.reset();
     publish.mutate(shift.id, {
       onSuccess: () => {
         setPublished(true);
-        onToast(t("schichtplan.publishedToast"));
+        showToast(t("schichtplan.publishedToast"));
       },
-      onError: () => onToast(t("schichtplan.publishFailedToast")),
     });
-  const doDelete = () =>
+  };
+  const doDelete = () => {
+    publish.reset();
     remove.mutate(shift.id, {
       onSuccess: () => {
-        onToast(t("schichtplan.deletedToast"));
+        showToast(t("schichtplan.deletedToast"));
         onClose();
       },
-      onError: (error) => {
-        setConfirming(false);
-        onToast(errorToMessage(error, t("common.deleteFailed"), t) ?? t("common.deleteFailed"));
-      },
+      onSettled: () => setConfirming(false),
     });
+  };
+  // A failed publish or delete is told beside the buttons at the drawer's foot.
+  const failure = publish.error
+    ? t("schichtplan.publishFailedToast")
+    : remove.error
+      ? (errorToMessage(remove.error, t("common.deleteFailed"), t) ?? t("common.deleteFailed"))
+      : undefined;
 
   const tabs: [Tab, string][] = [
     ["details", t("schichtplan.tabDetails")],
@@ -129,10 +136,8 @@ export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
           ))}
         </nav>
         <div className="flex-1 overflow-y-auto px-5 py-4">
-          {tab === "details" && (
-            <DrawerDetails shift={shift} venueName={venueName} figures={figures} onToast={onToast} />
-          )}
-          {tab === "personal" && <DrawerStaff shift={shift} onToast={onToast} />}
+          {tab === "details" && <DrawerDetails shift={shift} venueName={venueName} figures={figures} />}
+          {tab === "personal" && <DrawerStaff shift={shift} />}
           {tab === "auswertung" && (
             <dl className="flex flex-col gap-3 text-sm">
               <div className="flex justify-between">
@@ -157,7 +162,7 @@ export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
             </dl>
           )}
         </div>
-        <footer className="flex items-center gap-2 border-t border-[var(--border)] px-5 py-3">
+        <footer className="flex items-start gap-2 border-t border-[var(--border)] px-5 py-3">
           <button
             type="button"
             className={buttonSecondary}
@@ -167,16 +172,18 @@ export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
           >
             <Trash2 size={16} />
           </button>
-          <button
-            type="button"
-            className={
-              isPublished ? `${buttonSecondary} ml-auto border-green-600 text-green-700` : `${buttonPrimary} ml-auto`
-            }
-            disabled={isPublished || publish.isPending}
-            onClick={doPublish}
-          >
-            {isPublished ? t("schichtplan.published") : t("schichtplan.publish")}
-          </button>
+          <div className="min-w-0 flex-1">
+            <ActionRow error={failure}>
+              <button
+                type="button"
+                className={isPublished ? `${buttonSecondary} border-green-600 text-green-700` : buttonPrimary}
+                disabled={isPublished || publish.isPending}
+                onClick={doPublish}
+              >
+                {isPublished ? t("schichtplan.published") : t("schichtplan.publish")}
+              </button>
+            </ActionRow>
+          </div>
         </footer>
         {confirming && (
           <div className="absolute inset-0 z-10 flex items-center justify-center bg-white/90 p-6">
@@ -187,12 +194,7 @@ export function ShiftDrawer({ shift, venueName, onClose, onToast }: Props) {
                 <button type="button" className={buttonSecondary} onClick={() => setConfirming(false)}>
                   {t("common.cancel")}
                 </button>
-                <button
-                  type="button"
-                  className={`${buttonPrimary} bg-red-600`}
-                  disabled={remove.isPending}
-                  onClick={doDelete}
-                >
+                <button type="button" className={buttonDanger} disabled={remove.isPending} onClick={doDelete}>
                   {remove.isPending ? t("common.deleting") : t("common.delete")}
                 </button>
               </div>

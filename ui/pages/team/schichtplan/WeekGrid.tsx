@@ -14,7 +14,7 @@ import { useEffect, useRef, useState, type MouseEvent } from "react";
 import { Avatar } from "../../../core/components/Avatar";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { Absence, Shift, StaffMember } from "../api";
-import { buttonPrimary } from "../Overlay";
+import { buttonPrimary } from "../../../core/components/controlStyles";
 import { ShiftChip, type ChipDragData } from "./ShiftChip";
 import { WeekCell } from "./WeekCell";
 import {

@@ -106,22 +106,22 @@ describe("figures", () => {
     expect(dayTotals(buckets, [lena], days, "Garderobe").get("2026-12-18")).toBe(0);
   });
 
-  it.each([
+  it.each<[Partial<Shift>, boolean]>([
     [{ status: "open", assigned_staff: [lena], filled_count: 1, required_count: 1 }, true],
     [{ assigned_staff: [], filled_count: 0 }, true],
     [{ assigned_staff: [lena], filled_count: 1, required_count: 2 }, true],
     [{ assigned_staff: [] }, false], // without filled_count only the status makes it open
     [{ assigned_staff: [lena], filled_count: 1, required_count: 1, status: "confirmed" }, false],
-  ] as const)("open shift %#", (fields, open) => {
-    expect(isOpenShift({ id: "x", ...fields } as unknown as Shift)).toBe(open);
+  ])("open shift %#", (fields, open) => {
+    expect(isOpenShift({ id: "x", ...fields })).toBe(open);
   });
 });
 
 describe("availability", () => {
   it("an absence without a member concerns everybody, both ends included", () => {
     const absences = [
-      { staff_id: "lena", start_date: "2026-12-18", end_date: "2026-12-19" },
-      { date_from: "2026-12-24", date_to: "2026-12-24" },
+      { id: "a1", staff_id: "lena", start_date: "2026-12-18", end_date: "2026-12-19" },
+      { id: "a2", start_date: "2026-12-24", end_date: "2026-12-24" },
     ];
     expect(isAbsent(absences, "lena", "2026-12-19")).toBe(true);
     expect(isAbsent(absences, "felix", "2026-12-19")).toBe(false);

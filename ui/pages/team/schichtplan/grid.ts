@@ -161,9 +161,7 @@ export function openShiftsOf(buckets: DayBuckets, day: string): Shift[] {
 export function isAbsent(absences: readonly Absence[], staffId: string, day: string): boolean {
   return absences.some((a) => {
     if (a.staff_id && a.staff_id !== staffId) return false;
-    const start = a.start_date ?? a.date_from;
-    const end = a.end_date ?? a.date_to;
-    return Boolean(start && end && start <= day && day <= end);
+    return Boolean(a.start_date && a.end_date && a.start_date <= day && day <= a.end_date);
   });
 }
 

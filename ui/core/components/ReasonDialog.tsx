@@ -1,6 +1,8 @@
 import { useState } from "react";
-import { useI18n } from "../../../core/i18n/I18nProvider";
-import { Overlay, buttonPrimary, buttonSecondary, inputClass } from "../Overlay";
+import { useI18n } from "../i18n/I18nProvider";
+import { buttonDanger, buttonSecondary, inputClass } from "./controlStyles";
+import { Dialog } from "./Dialog";
+import { Field } from "./Field";
 
 interface Props {
   title: string;
@@ -11,22 +13,24 @@ interface Props {
   confirm: string;
   confirming: string;
   busy: boolean;
+  /** Why the last attempt failed; the typed reason stays for another try. */
+  error?: string;
   onCancel: () => void;
   onConfirm: (reason: string) => void;
 }
 
-/** A rejection needs a reason: the button waits for text that is more than blanks, and sends it trimmed. */
+/** A refusal needs a reason: the button waits for text that is more than blanks, and sends it trimmed. */
 export function ReasonDialog(props: Props) {
   const { t } = useI18n();
   const [reason, setReason] = useState("");
-  const footer = (
+  const actions = (
     <>
       <button type="button" className={buttonSecondary} onClick={props.onCancel}>
         {t("common.cancel")}
       </button>
       <button
         type="button"
-        className={`${buttonPrimary} bg-red-600`}
+        className={buttonDanger}
         disabled={!reason.trim() || props.busy}
         onClick={() => props.onConfirm(reason.trim())}
         data-testid="reason-confirm"
@@ -36,9 +40,15 @@ export function ReasonDialog(props: Props) {
     </>
   );
   return (
-    <Overlay title={props.title} subtitle={props.subtitle} onClose={props.onCancel} footer={footer} width={460}>
-      <label className="flex flex-col gap-1 text-sm">
-        {props.label}
+    <Dialog
+      title={props.title}
+      subtitle={props.subtitle}
+      onClose={props.onCancel}
+      actions={actions}
+      error={props.error}
+      width={460}
+    >
+      <Field label={props.label} hint={props.hint}>
         <textarea
           className={inputClass}
           rows={3}
@@ -47,8 +57,7 @@ export function ReasonDialog(props: Props) {
           onChange={(e) => setReason(e.target.value)}
           data-testid="reason-input"
         />
-      </label>
-      <p className="mt-2 text-xs text-[var(--text-muted)]">{props.hint}</p>
-    </Overlay>
+      </Field>
+    </Dialog>
   );
 }

@@ -1,9 +1,22 @@
 // @vitest-environment node
 import { describe, expect, it } from "vitest";
-import { isActive, moreSheetItems, readSectionState, sidebarFor, type SidebarContent } from "./navigation";
-import { breadcrumb } from "./titles";
-import { filterCommands, commands } from "./commands";
-import { badgeText, unreadCount } from "./notifications";
+import type { MessageKey } from "./core/i18n/keys";
+import { filterCommands, paletteCommands } from "./core/shell/commands";
+import type { Features } from "./core/shell/features";
+import * as navigation from "./core/shell/navigation";
+import { isActive, type SidebarContent } from "./core/shell/navigation";
+import { badgeText, unreadCount } from "./core/shell/notifications";
+import { enabledPages } from "./core/shell/registry";
+import * as titles from "./core/shell/titles";
+import { pageRegistry } from "./pageRegistry";
+
+// The shell's menus as the page registry makes them, with a build's switches.
+const sidebarFor = (role: string | undefined, enabled: Features) =>
+  navigation.sidebarFor(enabledPages(pageRegistry, enabled), role);
+const moreSheetItems = (enabled: Features) => navigation.moreSheetItems(enabledPages(pageRegistry, enabled));
+const readSectionState = (stored: string | null) => navigation.readSectionState(stored, pageRegistry.sections);
+const breadcrumb = (pathname: string, t: (key: MessageKey) => string) => titles.breadcrumb(pageRegistry, pathname, t);
+const commands = paletteCommands(pageRegistry);
 
 const off = { kassenbuch: false, tageskasse: false };
 const on = { kassenbuch: true, tageskasse: true };
@@ -144,5 +157,76 @@ describe("notification badge", () => {
     expect(badgeText(9)).toBe("9");
     expect(unreadCount(list, new Set(list.map((n) => n.id)))).toBe(0);
     expect(unreadCount([{ id: "x" }], new Set())).toBe(0);
+  });
+});
+
+describe("one registry for every menu", () => {
+  const registry = enabledPages(pageRegistry, off);
+
+  it("the palette keeps its order: functions, then navigation", () => {
+    expect(commands.map((c) => c.id)).toEqual([
+      "new-shift",
+      "add-staff",
+      "check-inventory",
+      "go-start",
+      "go-arbeitszeiten",
+      "go-schichten",
+      "go-reporting",
+      "go-verfuegbarkeiten",
+      "go-mitarbeiter",
+      "go-checklisten",
+      "go-lohnauswertung",
+      "go-dokumente",
+      "go-inventar",
+      "go-veranstaltungen",
+      "go-quillet",
+      "go-einstellungen",
+      "go-quib",
+      "go-feedback",
+    ]);
+    expect(commands.find((c) => c.id === "go-reporting")).toMatchObject({
+      label: "nav.reporting",
+      path: "/dashboard/reporting",
+    });
+  });
+
+  it("the bottom bar has its five destinations with their short labels", () => {
+    expect(navigation.bottomBarItems(registry).map((i) => [i.path, i.label])).toEqual([
+      ["/dashboard", "nav.uebersicht"],
+      ["/dashboard/schichten", "nav.schichtenShort"],
+      ["/dashboard/quib", "nav.quib"],
+      ["/dashboard/mitarbeiter", "nav.section.team"],
+      ["/dashboard/analyse", "nav.analyse"],
+    ]);
+    const more = moreSheetItems(off).map((i) => i.path);
+    expect(more).not.toContain("/dashboard/onboarding");
+    expect(more).toEqual(expect.arrayContaining(["/dashboard/lohnauswertung", "/dashboard/import"]));
+  });
+
+  it.each([
+    ["/dashboard/schichten", "new-shift", "cta.newShift"],
+    ["/dashboard/reservierungen", "new-reservation", "cta.new"],
+    ["/dashboard/reservierungen/kontakte", "new-contact", "cta.newContact"],
+    ["/dashboard/schichten/extra", undefined, undefined],
+    ["/dashboard/arbeitszeiten", undefined, undefined],
+  ])("the header action of %s is %s", (path, id, label) => {
+    const action = titles.pageActionOf(registry, path);
+    expect(action?.id).toBe(id);
+    expect(action?.label).toBe(label);
+  });
+
+  it("addresses, palette ids and action ids are each used once", () => {
+    const repeated = (values: string[]) => values.filter((v, i) => values.indexOf(v) !== i);
+    expect(repeated(pageRegistry.pages.map((p) => p.path))).toEqual([]);
+    expect(repeated(commands.map((c) => c.id))).toEqual([]);
+    expect(repeated(pageRegistry.pages.flatMap((p) => (p.action ? [p.action.id] : [])))).toEqual([]);
+  });
+
+  it("a page either shows or forwards, and every sidebar link names a known section", () => {
+    const sectionIds = new Set([...pageRegistry.sections.map((s) => s.id), "bottom"]);
+    for (const page of pageRegistry.pages) {
+      expect(Boolean(page.page) !== Boolean(page.redirect), page.path).toBe(true);
+      if (page.nav) expect(sectionIds.has(page.nav.section), page.path).toBe(true);
+    }
   });
 });

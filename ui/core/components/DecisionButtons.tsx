@@ -1,5 +1,5 @@
 import { Check, Loader2, X } from "lucide-react";
-import { buttonSecondary } from "../Overlay";
+import { buttonSecondary } from "./controlStyles";
 
 interface Props {
   busy: boolean;

@@ -1,18 +1,24 @@
 import { X } from "lucide-react";
 import { useEffect, useRef, type ReactNode } from "react";
+import { useI18n } from "../i18n/I18nProvider";
+import { ActionRow } from "./ActionRow";
 
 interface Props {
   title: string;
   subtitle?: string;
   onClose: () => void;
   children: ReactNode;
-  footer?: ReactNode;
+  /** The dialog's buttons, at its foot. */
+  actions?: ReactNode;
+  /** Why the last action failed; shown beside the buttons, where the eye is after a click. */
+  error?: string;
   width?: number;
   testId?: string;
 }
 
 /** A centred dialog over a dimmed backdrop; Escape, the cross or the backdrop closes it. */
-export function Overlay({ title, subtitle, onClose, children, footer, width = 520, testId }: Props) {
+export function Dialog({ title, subtitle, onClose, children, actions, error, width = 520, testId }: Props) {
+  const { t } = useI18n();
   const close = useRef(onClose);
   close.current = onClose;
   useEffect(() => {
@@ -44,26 +50,19 @@ export function Overlay({ title, subtitle, onClose, children, footer, width = 52
           <button
             type="button"
             onClick={onClose}
-            aria-label="×"
+            aria-label={t("dialog.close")}
             className="rounded p-1 hover:bg-[var(--bg-card-hover)]"
           >
             <X size={18} />
           </button>
         </header>
         <div className="flex-1 overflow-y-auto px-5 py-4">{children}</div>
-        {footer && (
-          <footer className="flex justify-end gap-2 border-t border-[var(--border)] px-5 py-3">{footer}</footer>
+        {(actions || error) && (
+          <footer className="border-t border-[var(--border)] px-5 py-3">
+            <ActionRow error={error}>{actions}</ActionRow>
+          </footer>
         )}
       </div>
     </div>
   );
 }
-
-export const buttonPrimary =
-  "inline-flex items-center justify-center gap-1.5 rounded-[var(--radius-sm)] bg-[var(--coral)] px-4 py-2 text-sm font-semibold text-white hover:bg-[var(--coral-dark)] disabled:cursor-not-allowed disabled:opacity-50";
-export const buttonSecondary =
-  "inline-flex items-center justify-center gap-1.5 rounded-[var(--radius-sm)] border border-[var(--border-strong)] px-3 py-2 text-sm font-medium hover:bg-[var(--bg-card-hover)] disabled:cursor-not-allowed disabled:opacity-50";
-/** A field without a width, for callers that size it. */
-export const inputBase =
-  "rounded-[var(--radius-sm)] border border-[var(--border)] bg-[var(--bg-card)] px-3 py-2 text-sm focus:border-[var(--coral)] focus:outline-none";
-export const inputClass = `${inputBase} w-full`;
