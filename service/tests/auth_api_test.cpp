@@ -55,14 +55,15 @@ TEST_F(SignIn, AnswersForEachSituation) {
       {"deactivated, right PIN, no person", "BAR1", "333333", "", 403},
       {"deactivated, right PIN, with person", "BAR1", "333333", gone.id, 403},
       {"deactivated, wrong PIN", "BAR1", "999998", gone.id, 401},
-      {"person of another venue", "BAR1", "444444", stranger.id, 409},
-      {"person that does not exist", "BAR1", "222222", "00000000000000000000000000000000", 409},
+      {"person of another venue", "BAR1", "444444", stranger.id, 401},
+      {"person that does not exist", "BAR1", "222222", "00000000000000000000000000000000", 401},
   };
   for (const auto& c : cases) {
     auto r = login(c.code, c.pin, c.staff_id);
     EXPECT_EQ(r.status, c.status) << c.what << ": " << r.body;
     EXPECT_FALSE(r.detail().empty() && r.status != 200) << c.what;
-    // A success resets the failure count, so the table never meets the lock-out.
+    // A success counts as no failure, and the table's failures per person and
+    // per venue and address stay under the limit.
     ASSERT_EQ(login("BAR1", "111111").status, 200);
   }
   // An unknown venue and a wrong PIN are indistinguishable.
@@ -108,16 +109,18 @@ TEST_F(SignIn, TooManyFailuresAnswer429UntilTheWindowPasses) {
   ASSERT_TRUE(retry);
   EXPECT_GT(std::stoi(*retry), 800);
   EXPECT_LE(std::stoi(*retry), 900);
-  EXPECT_EQ(login("BAR1", "222222", waiter.id).status, 429);
+  // Another person's right PIN still signs in: the failures were no one's.
+  EXPECT_EQ(login("BAR1", "222222", waiter.id).status, 200);
   // Counted per venue code: another venue is not locked.
   EXPECT_EQ(login("BAR2", "444444").status, 200);
 }
 
 TEST_F(SignIn, SuccessResetsTheFailureCount) {
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(login("BAR1", "999999").status, 401);
-  EXPECT_EQ(login("BAR1", "111111").status, 200);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(login("BAR1", "999999").status, 401);
-  EXPECT_EQ(login("BAR1", "111111").status, 200);
+  // The person's own count: failures without a person stay (signin_abuse_api_test).
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(login("BAR1", "999999", owner.id).status, 401);
+  EXPECT_EQ(login("BAR1", "111111", owner.id).status, 200);
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(login("BAR1", "999999", owner.id).status, 401);
+  EXPECT_EQ(login("BAR1", "111111", owner.id).status, 200);
 }
 
 TEST_F(SignIn, PinsAreUniqueAmongAVenuesMembers) {
@@ -227,10 +230,10 @@ TEST_F(Tokens, EveryBadTokenAnswers401WithADetail) {
       {"empty bearer", "Bearer "},
       {"garbage", "Bearer abc"},
       {"tampered payload", "Bearer " + tampered},
-      {"another key", "Bearer " + other_key.issue(member.id, venue, now, 3600)},
-      {"expired", "Bearer " + tokens.issue(member.id, venue, now - 7200, 3600)},
-      {"person of no venue", "Bearer " + tokens.issue("nobody", venue, now, 3600)},
-      {"venue that is not the person's", "Bearer " + tokens.issue(member.id, "elsewhere", now, 3600)},
+      {"another key", "Bearer " + other_key.issue(member.id, venue, 0, now, 3600)},
+      {"expired", "Bearer " + tokens.issue(member.id, venue, 0, now - 7200, 3600)},
+      {"person of no venue", "Bearer " + tokens.issue("nobody", venue, 0, now, 3600)},
+      {"venue that is not the person's", "Bearer " + tokens.issue(member.id, "elsewhere", 0, now, 3600)},
   };
   for (const auto& [what, header] : cases) {
     Headers h;
@@ -247,7 +250,9 @@ TEST_F(Tokens, DeactivationTakesEffectAtTheNextRequest) {
   service.set_active(member, false);
   EXPECT_EQ(service.get("/api/v1/sv/staff/me", token).status, 401);
   service.set_active(member, true);
-  EXPECT_EQ(service.get("/api/v1/sv/staff/me", token).status, 200);
+  // Deactivation ended the token: coming back needs a new sign-in.
+  EXPECT_EQ(service.get("/api/v1/sv/staff/me", token).status, 401);
+  EXPECT_EQ(service.get("/api/v1/sv/staff/me", service.sign_in("BAR1", "222222")).status, 200);
 }
 
 TEST_F(Tokens, RoleChangeTakesEffectAtTheNextRequest) {

@@ -7,9 +7,13 @@
 
 #include <gtest/gtest.h>
 
-#include "demo/demo_command.hpp"
+#include "app/demo_seeders.hpp"
 #include "http/router.hpp"
+#include "support/role_venue.hpp"
+#include "support/route_probes.hpp"
+#include "support/team_venue.hpp"
 #include "support/test_service.hpp"
+#include "support/xlsx_reader.hpp"
 
 namespace quillet::test {
 namespace {
@@ -74,32 +78,127 @@ TEST(ApiLimits, OversizedBodyAnswers413WithADetail) {
 }
 
 // Two venues: the demo venue with every subsystem's data, and a small one.
-// A token of the small venue, aimed at every route with the demo venue's ids,
-// must see nothing of it and change nothing of it.
+// A token of the small venue, aimed at every signed-in route with the demo
+// venue's records, must see nothing of it and change nothing of it. Each
+// route is called as its subsystem's probe table says (route_probes.hpp).
+
+// The probe tables of auth and venue; every other subsystem keeps its own in
+// tests/support/<subsystem>_venue.cpp.
+const std::vector<RouteProbe>& auth_route_probes() {
+  static const std::vector<RouteProbe> probes{
+      {"POST /api/v1/sv/venue/pin"},  // acts on the caller alone
+  };
+  return probes;
+}
+
+const std::vector<RouteProbe>& venue_route_probes() {
+  static const std::vector<RouteProbe> probes{
+      {"GET /api/v1/sv/staff/me"},
+      {"GET /api/v1/sv/venue"},
+      {"GET /api/v1/sv/staff/list"},
+      {"POST /api/v1/sv/owner/staff"},  // creates in the caller's venue only
+      {"POST /api/v1/sv/owner/staff/pin-suggestion"},
+  };
+  return probes;
+}
+
+// Every subsystem's probe table, by the name it registers its routes under.
+std::map<std::string, const std::vector<RouteProbe>*> probe_tables() {
+  return {{"auth", &auth_route_probes()}, {"venue", &venue_route_probes()}, {"team", &team_route_probes()}};
+}
+
+std::vector<RecordKind> record_kinds() {
+  std::vector<RecordKind> kinds{
+      {"member", "SELECT id FROM staff WHERE venue_id = :venue_id ORDER BY display_name, id LIMIT 1"},
+  };
+  for (const auto* subsystem : {&team_record_kinds()}) kinds.insert(kinds.end(), subsystem->begin(), subsystem->end());
+  return kinds;
+}
+
+// What an answer shows a person: the body, or the cells of a workbook.
+std::string shown_text(const HttpResult& r) {
+  if (r.header("content-type").value_or("").find("spreadsheetml") == std::string::npos) return r.body;
+  XlsxReader book(r.body);
+  std::string text;
+  for (std::size_t sheet = 1; sheet <= book.sheet_names().size(); ++sheet)
+    for (const auto& row : book.rows(int(sheet)))
+      for (const auto& cell : row) text += cell + "\n";
+  return text;
+}
+
+bool is_2xx(int status) { return status >= 200 && status < 300; }
+
 class TenantIsolation : public ApiTest {
  protected:
+  struct Target {
+    std::string route;   // "GET /api/v1/sv/shifts"
+    std::string method;
+    std::string target;  // path with the demo venue's ids, and the query
+    nlohmann::json body;
+    bool names_records;  // has path parameters
+  };
+
   void SetUp() override {
-    demo = demo::create_demo_venue(service.db(), service.app().auth().pins(), "2026-03-11");
+    demo = app::create_seeded_demo_venue(service.db(), service.app().auth().pins(), kDemoToday);
     own_venue = service.create_venue("OWN1", "Eigenes Lokal");
     service.add_member(own_venue, "owner", "111111", "Otto", "Eigner");
     own_token = service.sign_in("OWN1", "111111");
     demo_token = service.sign_in("DEMO", demo.member("owner").pin);
+
+    for (const auto& kind : record_kinds()) {
+      service.with_venue(demo.venue_id, [&](store::VenueDb& db) {
+        if (auto row = db.query_one(kind.pick)) ids[kind.name] = row->str("id");
+      });
+      EXPECT_TRUE(ids.count(kind.name)) << "the demo venue has no record of kind \"" << kind.name
+                                        << "\": its subsystem's demo seed should write one";
+    }
+
+    auto tables = probe_tables();
+    std::set<std::string> probed;
+    for (const auto& route : service.app().routes().routes()) {
+      if (route.public_handler) continue;
+      const auto full = http::Router::full_template(route);
+      const auto key = route.method + " " + full;
+      const RouteProbe* probe = nullptr;
+      if (auto table = tables.find(route.subsystem); table != tables.end())
+        for (const auto& p : *table->second) probe = p.route == key ? &p : probe;
+      if (!probe) {
+        ADD_FAILURE() << key << " (subsystem \"" << route.subsystem
+                      << "\") has no tenant-isolation probe: add a row for it to the subsystem's probe table "
+                         "(tests/support/<subsystem>_venue.cpp; auth and venue: core_api_test.cpp) with the "
+                         "query a GET needs, the record kind of each path parameter and a valid body";
+        continue;
+      }
+      probed.insert(key);
+      try {
+        targets.push_back({key, route.method, probe_target(full, *probe, ids), probe_body(*probe, ids),
+                           full.find('{') != std::string::npos});
+      } catch (const std::invalid_argument& e) {
+        ADD_FAILURE() << e.what();
+      }
+    }
+    for (const auto& [subsystem, table] : tables)
+      for (const auto& p : *table)
+        EXPECT_TRUE(probed.count(p.route)) << "the probe of " << p.route << " matches no route of " << subsystem;
   }
 
-  // Query parameters most list routes need, around the demo's "today".
-  static std::string query() {
-    return "?from=2026-02-01&to=2026-04-30&start=2026-02-01&end=2026-04-30&date=2026-03-11"
-           "&week_start=2026-03-09&month=2026-03&year=2026&days=14";
+  HttpResult call(const Target& t, const std::string& token) {
+    if (t.method == "GET" || t.method == "DELETE") return service.send_json(t.method, t.target, nullptr, token);
+    return service.send_json(t.method, t.target, t.body, token);
   }
 
-  // Every parameterless GET route, answered for the demo venue's owner.
+  // Every GET, answered for the demo venue's owner: each must succeed, or
+  // its probe lacks what the route needs and the probe would prove nothing.
   std::map<std::string, std::string> demo_snapshot() {
     std::map<std::string, std::string> out;
-    for (const auto& r : service.app().routes().routes()) {
-      if (r.method != "GET" || r.public_handler || r.path.find('{') != std::string::npos) continue;
-      auto path = http::Router::full_template(r);
-      auto r2 = service.get(path + query(), demo_token);
-      out[path] = std::to_string(r2.status) + " " + canonical(nlohmann::json::parse(r2.body, nullptr, false)).dump();
+    for (const auto& t : targets) {
+      if (t.method != "GET") continue;
+      auto r = call(t, demo_token);
+      EXPECT_TRUE(is_2xx(r.status)) << t.route << " answers " << r.status << " to the demo venue's owner for "
+                                    << t.target << ": give its probe what the route needs. " << r.body;
+      // Files (a workbook names the minute it was made) count by their status.
+      auto json = nlohmann::json::parse(r.body, nullptr, false);
+      out[t.target] = std::to_string(r.status) + " " + (json.is_discarded() ? "" : canonical(json).dump());
     }
     return out;
   }
@@ -130,52 +229,47 @@ class TenantIsolation : public ApiTest {
 
   demo::DemoVenue demo;
   std::string own_venue, own_token, demo_token;
+  std::map<std::string, std::string> ids;  // record kind → the demo venue's record
+  std::vector<Target> targets;
 };
 
 TEST_F(TenantIsolation, ATokenOfOneVenueReachesNothingOfAnother) {
+  ASSERT_FALSE(targets.empty());
   demo_snapshot();  // first reads may settle time-driven state (automatic closings)
   auto before = demo_snapshot();
   std::set<std::string> demo_ids{demo.venue_id};
   for (const auto& m : demo.members) demo_ids.insert(m.id);
-  for (const auto& [path, answer] : before)
+  for (const auto& [kind, id] : ids) demo_ids.insert(id);
+  for (const auto& [target, answer] : before)
     collect_ids(nlohmann::json::parse(answer.substr(answer.find(' ') + 1), nullptr, false), demo_ids);
   demo_ids.erase(own_venue);
   std::vector<std::string> names;
   for (const auto& m : demo.members) names.push_back(m.first_name + " " + m.last_name);
   names.push_back(demo.name);
 
-  std::vector<std::string> probe_ids(demo_ids.begin(), demo_ids.end());
-  if (probe_ids.size() > 12) probe_ids.resize(12);
-  int probes = 0;
-  for (const auto& route : service.app().routes().routes()) {
-    if (route.public_handler) continue;
-    auto full = http::Router::full_template(route);
-    std::vector<std::string> targets;
-    if (full.find('{') == std::string::npos) {
-      targets.push_back(full + query());
+  for (const auto& t : targets) {
+    auto r = call(t, own_token);
+    std::string what = t.method + " " + t.target;
+    if (t.names_records) {
+      EXPECT_EQ(r.status, 404) << what << ": a record of another venue is not found. " << r.body;
+    } else if (t.method == "GET") {
+      EXPECT_TRUE(is_2xx(r.status)) << what << " answers " << r.status
+                                    << ": give its probe what the route needs. " << r.body;
     } else {
-      for (const auto& id : probe_ids) targets.push_back(std::regex_replace(full, std::regex("\\{[a-z_]+\\}"), id));
-    }
-    for (const auto& target : targets) {
-      nlohmann::json body = route.method == "GET" || route.method == "DELETE" ? nlohmann::json() : nlohmann::json::object();
-      auto r = service.send_json(route.method, target, body, own_token);
-      ++probes;
-      std::string what = route.method + " " + target;
       EXPECT_LT(r.status, 500) << what << ": " << r.body;
-      if (r.status >= 400) expect_error_shape(r, what);
-      auto answer = nlohmann::json::parse(r.body, nullptr, false);
-      std::set<std::string> seen;
-      collect_ids(answer, seen);
-      for (const auto& id : seen) {
-        EXPECT_FALSE(demo_ids.count(id) && target.find(id) == std::string::npos) << what << " shows " << id;
-      }
-      for (const auto& name : names) EXPECT_EQ(r.body.find(name), std::string::npos) << what << " shows " << name;
     }
+    if (r.status >= 400) expect_error_shape(r, what);
+    const auto text = shown_text(r);
+    std::set<std::string> seen;
+    collect_ids(nlohmann::json::parse(r.body, nullptr, false), seen);
+    for (const auto& id : seen) {
+      EXPECT_FALSE(demo_ids.count(id) && t.target.find(id) == std::string::npos) << what << " shows " << id;
+    }
+    for (const auto& name : names) EXPECT_EQ(text.find(name), std::string::npos) << what << " shows " << name;
   }
-  EXPECT_GT(probes, 3);
   auto after = demo_snapshot();
-  for (const auto& [path, answer] : before)
-    EXPECT_TRUE(after[path] == answer) << "a request of another venue changed what " << path << " shows";
+  for (const auto& [target, answer] : before)
+    EXPECT_TRUE(after[target] == answer) << "a request of another venue changed what " << target << " shows";
 }
 
 TEST_F(TenantIsolation, EachVenueSeesOnlyItsOwnStaffAndVenue) {
@@ -199,15 +293,7 @@ TEST_F(TenantIsolation, EachVenueSeesOnlyItsOwnStaffAndVenue) {
 
 // Every route that a role may not call answers 403 for it, before any work.
 TEST_F(ApiTest, RolesOutsideARoutesListAre403) {
-  auto venue = service.create_venue("BAR1");
-  std::map<std::string, std::string> tokens;
-  const char* pins[] = {"100001", "100002", "100003", "100004", "100005", "100006",
-                        "100007", "100008", "100009", "100010", "100011", "100012"};
-  std::size_t i = 0;
-  for (const auto& role : http::roles::all) {
-    service.add_member(venue, role, pins[i]);
-    tokens[role] = service.sign_in("BAR1", pins[i++]);
-  }
+  const RoleVenue v = make_role_venue(service, "BAR1", http::roles::all, 100000);
   int refusals = 0;
   for (const auto& route : service.app().routes().routes()) {
     if (route.public_handler) continue;
@@ -215,7 +301,7 @@ TEST_F(ApiTest, RolesOutsideARoutesListAre403) {
     for (const auto& role : http::roles::all) {
       bool allowed = std::find(route.roles.begin(), route.roles.end(), role) != route.roles.end();
       if (allowed) continue;
-      auto r = service.send_json(route.method, target, nlohmann::json::object(), tokens[role]);
+      auto r = service.send_json(route.method, target, nlohmann::json::object(), v.token(role));
       EXPECT_EQ(r.status, 403) << role << " " << route.method << " " << target;
       ++refusals;
     }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "auth/attempt_limiter.hpp"
-#include "auth/pin.hpp"
+#include "common/attempt_limiter.hpp"
+#include "identity/pin.hpp"
 
-using namespace quillet::auth;
+using namespace quillet::identity;
 
 TEST(Pin, ExactlySixDigits) {
   const std::pair<const char*, bool> cases[] = {
@@ -39,15 +39,19 @@ TEST(Pin, HashCostNames) {
 }
 
 TEST(AttemptLimiter, BlocksAfterTheLimitUntilTheOldestAttemptLeavesTheWindow) {
-  AttemptLimiter limiter(5, std::chrono::minutes(15));
-  auto t0 = AttemptLimiter::Clock::time_point{} + std::chrono::hours(1);
-  for (int i = 0; i < 4; ++i) limiter.record("k", t0 + std::chrono::minutes(i));
-  EXPECT_EQ(limiter.retry_after("k", t0 + std::chrono::minutes(4)), 0);
-  limiter.record("k", t0 + std::chrono::minutes(4));
+  quillet::common::AttemptLimiter limiter(100);
+  auto t0 = quillet::common::AttemptLimiter::Clock::time_point{} + std::chrono::hours(1);
+  // Counts an attempt when allowed; otherwise the seconds to wait.
+  auto attempt = [&](const std::string& key, auto at) {
+    const quillet::common::Limit limit{key, 5, std::chrono::minutes(15)};
+    return limiter.reserve({&limit, 1}, at);
+  };
+  for (int i = 0; i < 4; ++i) attempt("k", t0 + std::chrono::minutes(i));
+  EXPECT_EQ(attempt("k", t0 + std::chrono::minutes(4)), 0);
   // Five attempts between t0 and t0+4min: blocked until t0+15min.
-  EXPECT_EQ(limiter.retry_after("k", t0 + std::chrono::minutes(5)), 10 * 60);
-  EXPECT_EQ(limiter.retry_after("other", t0 + std::chrono::minutes(5)), 0);
-  EXPECT_EQ(limiter.retry_after("k", t0 + std::chrono::minutes(15)), 0);
+  EXPECT_EQ(attempt("k", t0 + std::chrono::minutes(5)), 10 * 60);
+  EXPECT_EQ(attempt("other", t0 + std::chrono::minutes(5)), 0);
+  EXPECT_EQ(attempt("k", t0 + std::chrono::minutes(15)), 0);
   limiter.reset("k");
-  EXPECT_EQ(limiter.retry_after("k", t0 + std::chrono::minutes(5)), 0);
+  EXPECT_EQ(attempt("k", t0 + std::chrono::minutes(5)), 0);
 }

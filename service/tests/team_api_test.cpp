@@ -3,7 +3,7 @@
 // working hours.
 #include <gtest/gtest.h>
 
-#include "team_test_venue.hpp"
+#include "support/team_venue.hpp"
 
 namespace quillet::test {
 namespace {
@@ -192,7 +192,8 @@ TEST_F(TeamApi, AvailableStaffAndAssignmentFollowTheSameRules) {
   assign(service, v, night, night_worker.id);
   const std::string early = create_shift(service, v, "2030-03-16", "02:00", "08:00", "Backoffice");
 
-  auto r = service.get(kShifts + "/" + early + "/available-staff", v.token("staff"));
+  // Management reads why (health data); other roles only that someone is away.
+  auto r = service.get(kShifts + "/" + early + "/available-staff", v.token("manager"));
   ASSERT_EQ(r.status, 200) << r.body;
   std::map<std::string, nlohmann::json> by_id;
   for (const auto& e : r.json()) by_id[e["id"]] = e;
@@ -279,7 +280,7 @@ TEST_F(TeamApi, OneMembersShiftsAndEveryAssigneeInOrder) {
 TEST_F(TeamApi, AbsencesByYearAndRange) {
   add_absence(service, v, v.person("staff").id, "urlaub", "2030-07-01", "2030-07-14");
   add_absence(service, v, v.person("server").id, "krank", "2030-12-30", "2031-01-02");
-  auto year = service.get("/api/v1/sv/absences?year=2030", v.token("bartender"));
+  auto year = service.get("/api/v1/sv/absences?year=2030", v.token("manager"));
   ASSERT_EQ(year.status, 200) << year.body;
   ASSERT_EQ(year.json().size(), 2u);
   EXPECT_EQ(year.json()[0]["staff_id"], v.person("staff").id);
@@ -310,17 +311,7 @@ TEST_F(TeamApi, CoverageDecisionsMoveTheShift) {
 
   auto add = [&](const std::string& shift_id, const char* type, const std::string& requester,
                  std::optional<std::string> claimant) {
-    team::CoverageRequest r;
-    r.id = store::new_id();
-    r.shift_id = shift_id;
-    r.request_type = type;
-    r.status = "pending";
-    r.requester_id = requester;
-    r.claimant_id = claimant;
-    r.reason = "Familienfeier";
-    r.created_at = store::now_instant();
-    service.with_venue(v.id, [&](store::VenueDb& db) { team::insert_coverage_request(db, r); });
-    return r.id;
+    return add_coverage_request(service, v, shift_id, type, requester, claimant, "Familienfeier");
   };
   const std::string release = add(bar, "release", giver.id, taker.id);
   const std::string claim = add(open_shift, "claim", busy.id, std::nullopt);
@@ -380,18 +371,7 @@ TEST_F(TeamApi, WorkingTimeRowsPerShiftAndPerson) {
   const std::string corrected =
       add_clock_entry(service, v, c.id, night, "2025-03-14", "2025-03-14T21:00:00Z",
                       "2025-03-15T04:00:00Z", "completed", 30);
-  service.with_venue(v.id, [&](store::VenueDb& db) {
-    team::Correction k;
-    k.id = store::new_id();
-    k.entry_id = corrected;
-    k.after_clock_in = "2025-03-14T21:00:00Z";
-    k.after_clock_out = "2025-03-15T05:00:00Z";
-    k.reason = "Zu früh ausgestempelt";
-    k.requested_by = c.id;
-    k.status = "pending";
-    k.created_at = store::now_instant();
-    team::insert_correction(db, k);
-  });
+  add_correction(service, v, corrected, c.id, "2025-03-14T21:00:00Z", "2025-03-15T05:00:00Z");
   add_clock_entry(service, v, a.id, std::nullopt, "2025-03-16", "2025-03-16T09:00:00Z",
                   "2025-03-16T12:00:00Z", "completed");
 

@@ -4,8 +4,9 @@
 
 #include <set>
 
-#include "team/civil_time.hpp"
-#include "team_test_venue.hpp"
+#include "common/civil_time.hpp"
+#include "http/router.hpp"
+#include "support/team_venue.hpp"
 
 namespace quillet::test {
 namespace {
@@ -27,7 +28,7 @@ Records arrange(TestService& service, const TeamVenue& v) {
   static int days = 0;
   Records r;
   const auto& worker = v.person("bartender");
-  const std::string day = team::format_day(*team::parse_day("2031-01-01") + days++);
+  const std::string day = common::format_day(*common::parse_day("2031-01-01") + days++);
   r.shift = create_shift(service, v, day, "18:00", "23:00");
   r.assigned_staff = v.person("server").id;
   assign(service, v, r.shift, r.assigned_staff);
@@ -36,28 +37,9 @@ Records arrange(TestService& service, const TeamVenue& v) {
   const std::string corrected =
       add_clock_entry(service, v, worker.id, std::nullopt, "2025-05-11", "2025-05-11T16:00:00Z",
                       "2025-05-11T21:00:00Z", "completed");
-  team::Correction c;
-  c.id = store::new_id();
-  c.entry_id = corrected;
-  c.after_clock_in = "2025-05-11T16:00:00Z";
-  c.after_clock_out = "2025-05-11T22:00:00Z";
-  c.reason = "Länger geblieben";
-  c.requested_by = worker.id;
-  c.status = "pending";
-  c.created_at = store::now_instant();
-  r.correction = c.id;
-  team::CoverageRequest k;
-  k.id = store::new_id();
-  k.shift_id = r.shift;
-  k.request_type = "release";
-  k.status = "pending";
-  k.requester_id = r.assigned_staff;
-  k.created_at = store::now_instant();
-  r.coverage = k.id;
-  service.with_venue(v.id, [&](store::VenueDb& db) {
-    team::insert_correction(db, c);
-    team::insert_coverage_request(db, k);
-  });
+  r.correction = add_correction(service, v, corrected, worker.id, "2025-05-11T16:00:00Z",
+                                "2025-05-11T22:00:00Z", "Länger geblieben");
+  r.coverage = add_coverage_request(service, v, r.shift, "release", r.assigned_staff);
   return r;
 }
 
@@ -197,21 +179,34 @@ TEST_F(TeamRights, EachRoleOnEachRoute) {
   }
 }
 
+// The table lists every route the team registers: a route without a row
+// would have its rights checked by no one.
+TEST_F(TeamRights, TheTableHasARowForEveryTeamRoute) {
+  const Records records = arrange(service, v);
+  const http::Router router(service.app().routes());
+  std::set<std::string> listed;
+  for (const auto& route : kRoutes) {
+    const Call call = route.call(records);
+    const std::string path = "/api/v1/sv" + call.path.substr(0, call.path.find('?'));
+    const auto match = router.match(call.method, path);
+    ASSERT_TRUE(match.route) << route.name << ": " << call.method << " " << path << " is no route";
+    EXPECT_EQ(match.route->subsystem, "team") << route.name;
+    listed.insert(call.method + " " + match.route_template);
+  }
+  for (const auto& r : service.app().routes().routes()) {
+    if (r.subsystem != "team") continue;
+    const std::string key = r.method + " " + http::Router::full_template(r);
+    EXPECT_TRUE(listed.count(key)) << key << " has no row in the team's role × route table (kRoutes): add one";
+  }
+}
+
 TEST_F(TeamRights, NoOneDecidesOnTheirOwnTime) {
   const auto& manager = v.person("manager");
   const std::string own =
       add_clock_entry(service, v, manager.id, std::nullopt, "2025-05-10", "2025-05-10T16:00:00Z",
                       "2025-05-10T21:00:00Z", "completed");
-  team::Correction c;
-  c.id = store::new_id();
-  c.entry_id = own;
-  c.after_clock_in = "2025-05-10T15:00:00Z";
-  c.after_clock_out = "2025-05-10T23:00:00Z";
-  c.reason = "Länger geblieben";
-  c.requested_by = manager.id;
-  c.status = "pending";
-  c.created_at = store::now_instant();
-  service.with_venue(v.id, [&](store::VenueDb& db) { team::insert_correction(db, c); });
+  const std::string correction = add_correction(service, v, own, manager.id, "2025-05-10T15:00:00Z",
+                                                "2025-05-10T23:00:00Z", "Länger geblieben");
 
   const std::string base = "/api/v1/sv/timeclock/";
   const Call own_calls[] = {
@@ -221,7 +216,7 @@ TEST_F(TeamRights, NoOneDecidesOnTheirOwnTime) {
        {{"clock_in", "2025-05-10T15:00:00Z"},
         {"clock_out", "2025-05-10T23:00:00Z"},
         {"reason", "Ich war länger da"}}},
-      {"PATCH", "/timeclock/corrections/" + c.id + "/review", {{"status", "approved"}}},
+      {"PATCH", "/timeclock/corrections/" + correction + "/review", {{"status", "approved"}}},
   };
   for (const auto& call : own_calls) {
     const auto r = send(service, call, v.token("manager"));

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/background_tasks.hpp"
-#include "team_test_venue.hpp"
-#include "team_xlsx_reader.hpp"
+#include "support/team_venue.hpp"
+#include "support/xlsx_reader.hpp"
 
 namespace quillet::test {
 namespace {
@@ -40,21 +40,6 @@ class TimeclockApi : public ApiTest {
           {{"e", entry_id}});
     });
     return rows;
-  }
-
-  std::string add_correction(const std::string& entry_id, const std::string& requested_by,
-                             const std::string& in, const std::string& out) {
-    team::Correction c;
-    c.id = store::new_id();
-    c.entry_id = entry_id;
-    c.after_clock_in = in;
-    c.after_clock_out = out;
-    c.reason = "Zu früh ausgestempelt";
-    c.requested_by = requested_by;
-    c.status = "pending";
-    c.created_at = store::now_instant();
-    service.with_venue(v.id, [&](store::VenueDb& db) { team::insert_correction(db, c); });
-    return c.id;
   }
 
   TeamVenue v;
@@ -122,9 +107,9 @@ TEST_F(TimeclockApi, CorrectionRequestsApplyOrLeaveTheEntry) {
       add_clock_entry(service, v, worker.id, std::nullopt, "2025-03-15", "2025-03-15T17:00:00Z",
                       "2025-03-15T21:00:00Z", "completed", 30);
   const std::string c1 =
-      add_correction(e1, worker.id, "2025-03-14T17:00:00Z", "2025-03-14T22:30:00Z");
+      add_correction(service, v, e1, worker.id, "2025-03-14T17:00:00Z", "2025-03-14T22:30:00Z");
   const std::string c2 =
-      add_correction(e2, worker.id, "2025-03-15T16:00:00Z", "2025-03-15T21:00:00Z");
+      add_correction(service, v, e2, worker.id, "2025-03-15T16:00:00Z", "2025-03-15T21:00:00Z");
 
   // An entry with an open request waits there, not in the review list.
   EXPECT_EQ(service.get(kClock + "/pending-review", v.token("manager")).json()["pending_count"], 0);
@@ -176,7 +161,7 @@ TEST_F(TimeclockApi, DirectCorrectionReleasesAndIsAudited) {
   const std::string id = add_clock_entry(service, v, worker.id, std::nullopt, "2025-03-14",
                                          "2025-03-14T17:00:00Z", std::nullopt, "open", 30);
   const std::string request =
-      add_correction(id, worker.id, "2025-03-14T17:00:00Z", "2025-03-14T23:00:00Z");
+      add_correction(service, v, id, worker.id, "2025-03-14T17:00:00Z", "2025-03-14T23:00:00Z");
   const std::string path = kClock + "/" + id + "/correct";
 
   struct Case {
@@ -285,6 +270,35 @@ TEST_F(TimeclockApi, ForgottenClockOutsCloseAtThePlannedEnd) {
   EXPECT_EQ(closed["clock_out"], "2025-03-14T22:00:00Z");
   EXPECT_EQ(closed["status"], "approved");
   EXPECT_EQ(closed["actual_hours"], 4.58);  // 5 h 5 min − 30 min
+}
+
+// A zone the service does not know, written into the database by hand: that
+// venue's time-dependent reads fail loudly instead of filing hours under a
+// guessed zone, while other venues and the background pass carry on.
+TEST_F(TimeclockApi, AnUnknownStoredZoneFailsOnlyThatVenuesTimeReads) {
+  const TeamVenue other = make_team_venue(service, "CLOCK2", 600000);
+  const auto& worker = other.person("bartender");
+  const std::string shift = create_shift(service, other, "2025-03-14", "18:00", "23:00");
+  assign(service, other, shift, worker.id);
+  add_clock_entry(service, other, worker.id, shift, "2025-03-14", "2025-03-14T16:55:00Z",
+                  std::nullopt, "open");
+  service.db().with_global([&](store::GlobalDb& g) {
+    g.exec("UPDATE venues SET timezone = 'Mars/Olympus' WHERE id = :id", {{"id", v.id}});
+  });
+
+  EXPECT_NO_THROW(app::run_background_pass(service.db()));
+  service.with_venue(other.id, [&](store::VenueDb& db) {
+    EXPECT_EQ(db.query("SELECT id FROM clock_corrections WHERE venue_id = :venue_id").size(), 1u);
+  });
+
+  const auto broken = service.get(kClock + "/corrections/pending", v.token("manager"));
+  EXPECT_EQ(broken.status, 500) << broken.body;
+  const auto fine = service.get(kClock + "/corrections/pending", other.token("manager"));
+  ASSERT_EQ(fine.status, 200) << fine.body;
+  EXPECT_EQ(fine.json()["pending_count"], 1) << fine.body;
+  const auto venue = service.get("/api/v1/sv/venue", v.token("manager"));
+  ASSERT_EQ(venue.status, 200) << venue.body;
+  EXPECT_EQ(venue.json()["timezone"], "Mars/Olympus");
 }
 
 TEST_F(TimeclockApi, PayrollWorkbookHoldsReleasedHoursOnly) {

@@ -25,7 +25,7 @@ std::string replace_payload(const std::string& token, const nlohmann::json& payl
 
 TEST(Token, PayloadCarriesExpSubAndVenue) {
   TokenSigner signer(kKey);
-  auto token = signer.issue("staff1", "venue1", kNow, 3600);
+  auto token = signer.issue("staff1", "venue1", 0, kNow, 3600);
   auto payload = nlohmann::json::parse(payload_of(token));
   EXPECT_EQ(payload["exp"], kNow + 3600);
   EXPECT_EQ(payload["sub"], "staff1");
@@ -37,7 +37,7 @@ TEST(Token, PayloadCarriesExpSubAndVenue) {
 TEST(Token, VerifyOutcomes) {
   TokenSigner signer(kKey);
   TokenSigner other(std::string(40, 'o'));
-  auto good = signer.issue("staff1", "venue1", kNow, 3600);
+  auto good = signer.issue("staff1", "venue1", 0, kNow, 3600);
   auto forged_sub = replace_payload(good, {{"sub", "owner"}, {"venue_id", "venue1"}, {"exp", kNow + 3600}});
   auto forged_exp = replace_payload(good, {{"sub", "staff1"}, {"venue_id", "venue1"}, {"exp", kNow + 999999}});
   std::string flipped_sig = good;
@@ -57,7 +57,7 @@ TEST(Token, VerifyOutcomes) {
       {"payload swapped for another person", forged_sub, kNow, TokenVerdict::bad_signature},
       {"lifetime extended", forged_exp, kNow, TokenVerdict::bad_signature},
       {"signature changed", flipped_sig, kNow, TokenVerdict::bad_signature},
-      {"signed with another key", other.issue("staff1", "venue1", kNow, 3600), kNow, TokenVerdict::bad_signature},
+      {"signed with another key", other.issue("staff1", "venue1", 0, kNow, 3600), kNow, TokenVerdict::bad_signature},
       {"no dots", "abc", kNow, TokenVerdict::malformed},
       {"two parts", "abc.def", kNow, TokenVerdict::malformed},
       {"four parts", good + ".x", kNow, TokenVerdict::malformed},

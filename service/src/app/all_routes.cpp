@@ -1,5 +1,6 @@
 // The one place that registers the routes of every subsystem. A new
-// subsystem includes its routes.hpp and adds one call.
+// subsystem includes its routes.hpp, names itself with set_subsystem (its
+// rights test finds its routes by that name) and adds one call.
 #include "app/all_routes.hpp"
 
 #include "auth/routes.hpp"
@@ -9,8 +10,11 @@
 namespace quillet::app {
 
 void register_all_routes(http::RouteTable& table, auth::AuthService& auth) {
+  table.set_subsystem("auth");
   auth::register_auth_routes(table, auth);
-  venue::register_venue_routes(table);
+  table.set_subsystem("venue");
+  venue::register_venue_routes(table, auth.pins(), auth.pin_choices());
+  table.set_subsystem("team");
   team::register_team_routes(table);
 }
 

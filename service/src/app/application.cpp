@@ -10,7 +10,7 @@ auth::AuthConfig auth_config(const Settings& s) {
   auth::AuthConfig c;
   c.token_key = s.token_key.empty() ? load_or_create_key(dir, "token.key") : s.token_key;
   c.pin_key = s.pin_key.empty() ? load_or_create_key(dir, "pin.key") : s.pin_key;
-  c.pin_cost = auth::pin_hash_cost(s.pin_hash_cost);
+  c.pin_cost = identity::pin_hash_cost(s.pin_hash_cost);
   c.token_ttl_seconds = s.token_ttl;
   return c;
 }
@@ -25,7 +25,7 @@ Application::Application(const Settings& settings) {
   http::DispatcherOptions options;
   options.max_body_bytes = settings.max_body_mb * 1024 * 1024;
   options.cors_origins = settings.cors_origins;
-  dispatcher_ = std::make_unique<http::Dispatcher>(routes_, *db_, auth_->tokens(), options, site_);
+  dispatcher_ = std::make_unique<http::Dispatcher>(routes_, *db_, auth_->authenticator(), options, site_);
 }
 
 void Application::set_service_origin(const std::string& origin) {

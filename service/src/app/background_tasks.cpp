@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/civil_time.hpp"
 #include "team/auto_close.hpp"
-#include "team/civil_time.hpp"
 
 namespace quillet::app {
 
@@ -18,7 +18,7 @@ void run_background_pass(store::Database& db) {
   for (const auto& venue_id : venues) {
     try {
       db.with_venue(venue_id, [](store::VenueDb& v) {
-        team::close_forgotten_clock_outs(v, *team::parse_instant(store::now_instant()));
+        team::close_forgotten_clock_outs(v, *common::parse_instant(store::now_instant()));
       });
     } catch (const std::exception& e) {
       std::fprintf(stderr, "background pass failed for a venue: %s\n", e.what());

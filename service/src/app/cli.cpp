@@ -12,12 +12,13 @@
 #include "app/all_routes.hpp"
 #include "app/application.hpp"
 #include "app/background_tasks.hpp"
+#include "app/demo_seeders.hpp"
 #include "app/settings.hpp"
-#include "demo/demo_command.hpp"
 #include "http/http_error.hpp"
 #include "http/router.hpp"
 #include "http/server.hpp"
-#include "venue/members.hpp"
+#include "identity/members.hpp"
+#include "identity/venue_code.hpp"
 
 namespace quillet::app {
 
@@ -112,7 +113,7 @@ int cmd_migrate(Settings& s, const Args& rest) {
 int cmd_routes(Settings&, const Args& rest) {
   options(rest, {});
   // The table only; throw-away keys, no database.
-  auth::AuthConfig c{std::string(64, 'x'), std::string(64, 'y'), auth::pin_hash_cost("min"), 60};
+  auth::AuthConfig c{std::string(64, 'x'), std::string(64, 'y'), identity::pin_hash_cost("min"), 60};
   auth::AuthService auth(c);
   http::RouteTable table;
   register_all_routes(table, auth);
@@ -131,8 +132,8 @@ int cmd_demo(Settings& s, const Args& rest) {
   auto config = auth_config(s);
   store::Database db(s.db, 1);
   db.migrate();
-  auth::PinHasher pins(config.pin_key, config.pin_cost);
-  auto venue = demo::create_demo_venue(db, pins, today);
+  identity::PinHasher pins(config.pin_key, config.pin_cost);
+  auto venue = create_seeded_demo_venue(db, pins, today);
   std::printf("demo venue %s \"%s\" (today %s) in %s\n", venue.code.c_str(), venue.name.c_str(),
               venue.today.c_str(), s.db.c_str());
   for (const auto& m : venue.members) {
@@ -154,30 +155,32 @@ int cmd_create_venue(Settings& s, const Args& rest) {
   auto config = auth_config(s);
   store::Database db(s.db, 1);
   db.migrate();
-  auth::PinHasher pins(config.pin_key, config.pin_cost);
+  identity::PinHasher pins(config.pin_key, config.pin_cost);
   std::string venue_id, owner_id;
-  db.with_global([&](store::GlobalDb& g) { venue_id = venue::create_venue(g, code, name); });
+  db.with_global([&](store::GlobalDb& g) { venue_id = identity::create_venue(g, code, name); });
   try {
     db.with_venue(venue_id, [&](store::VenueDb& v) {
-      venue::NewMember m;
+      identity::NewMember m;
       m.first_name = first;
       m.last_name = o.count("owner-last-name") ? o["owner-last-name"] : "";
       m.role = "owner";
       m.pin = pin;
-      owner_id = venue::add_member(v, pins, m);
+      owner_id = identity::add_member(v, pins, m);
     });
   } catch (...) {
     db.with_global([&](store::GlobalDb& g) { g.exec("DELETE FROM venues WHERE id = :id", {{"id", venue_id}}); });
     throw;
   }
-  std::printf("venue %s created: venue id %s, owner id %s\n", venue::normalize_venue_code(code).c_str(),
+  std::printf("venue %s created: venue id %s, owner id %s\n", identity::normal_venue_code(code)->c_str(),
               venue_id.c_str(), owner_id.c_str());
   return 0;
 }
 
 int cmd_set_pin(Settings& s, const Args& rest) {
   auto o = options(rest, {"venue", "staff", "pin"});
-  auto code = venue::normalize_venue_code(required(o, "venue"));
+  auto normal = identity::normal_venue_code(required(o, "venue"));
+  if (!normal) throw http::HttpError(422, identity::kVenueCodeRule);
+  const auto& code = *normal;
   auto staff = required(o, "staff");
   auto pin = pin_option(o, "pin");
   auto config = auth_config(s);
@@ -188,8 +191,8 @@ int cmd_set_pin(Settings& s, const Args& rest) {
     if (auto v = g.query_one("SELECT id FROM venues WHERE code = :c", {{"c", code}})) venue_id = v->str("id");
   });
   if (venue_id.empty()) throw http::HttpError(404, "Es gibt kein Lokal mit dem Code " + code + ".");
-  auth::PinHasher pins(config.pin_key, config.pin_cost);
-  db.with_venue(venue_id, [&](store::VenueDb& v) { venue::set_pin(v, pins, staff, pin); });
+  identity::PinHasher pins(config.pin_key, config.pin_cost);
+  db.with_venue(venue_id, [&](store::VenueDb& v) { identity::set_pin(v, pins, staff, pin); });
   std::printf("PIN changed\n");
   return 0;
 }

@@ -10,6 +10,8 @@ void register_auth_routes(http::RouteTable& t, AuthService& auth) {
                [&auth](const http::Request& req, store::Database& db) {
                  return auth.staff_directory(req, db);
                });
+  t.add("POST", Family::sv, "/venue/pin", http::roles::all,
+        [&auth](http::Context& ctx) { return auth.change_own_pin(ctx); });
 }
 
 }  // namespace quillet::auth

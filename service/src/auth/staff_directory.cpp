@@ -3,7 +3,8 @@
 // venue codes.
 #include "auth/auth_service.hpp"
 #include "http/http_error.hpp"
-#include "venue/members.hpp"
+#include "http/input.hpp"
+#include "identity/venue_code.hpp"
 
 namespace quillet::auth {
 
@@ -31,20 +32,21 @@ std::string initials_of(const std::string& name) {
 }  // namespace
 
 http::Response AuthService::staff_directory(const http::Request& req, store::Database& db) {
-  const auto now = AttemptLimiter::Clock::now();
-  const std::string key = req.client_address;
-  if (auto wait = directory_reads_.retry_after(key, now); wait > 0)
+  auto code = identity::normal_venue_code(req.param("code"));
+  if (!code) http::invalid("code", identity::kVenueCodeRule);
+  // Every read counts, known code or not: the limit is what makes trying
+  // codes slow.
+  const common::Limit per_address{"d|" + req.client_address, 60, std::chrono::minutes(15)};
+  if (auto wait = directory_reads_.reserve({&per_address, 1}, common::AttemptLimiter::Clock::now()); wait > 0)
     throw http::HttpError(429, "Zu viele Anfragen. Bitte kurz warten.", {{"Retry-After", std::to_string(wait)}});
-  directory_reads_.record(key, now);
 
-  auto code = venue::normalize_venue_code(req.param("code"));
   auto list = nlohmann::json::array();
   db.with_global([&](store::GlobalDb& g) {
     auto rows = g.query(
         "SELECT s.id, s.display_name, s.role_label, s.avatar_url, s.sort_order FROM staff s "
         "JOIN venues v ON v.id = s.venue_id WHERE v.code = :code AND s.is_active = 1 "
         "ORDER BY COALESCE(s.sort_order, 999), s.display_name",
-        {{"code", code}});
+        {{"code", *code}});
     for (const auto& r : rows) {
       nlohmann::json e{{"staff_id", r.str("id")},
                        {"display_name", r.str("display_name")},

@@ -47,9 +47,14 @@ std::string TokenSigner::sign(std::string_view signing_input) const {
 }
 
 std::string TokenSigner::issue(const std::string& sub, const std::string& venue_id,
-                               std::int64_t now, std::int64_t ttl_seconds) const {
+                               std::int64_t credential_version, std::int64_t now,
+                               std::int64_t ttl_seconds) const {
   static const std::string header = base64url_encode(R"({"alg":"HS256","typ":"JWT"})");
-  nlohmann::json payload{{"sub", sub}, {"venue_id", venue_id}, {"iat", now}, {"exp", now + ttl_seconds}};
+  nlohmann::json payload{{"sub", sub},
+                         {"venue_id", venue_id},
+                         {"cv", credential_version},
+                         {"iat", now},
+                         {"exp", now + ttl_seconds}};
   std::string input = header + "." + base64url_encode(payload.dump());
   return input + "." + sign(input);
 }
@@ -78,10 +83,12 @@ VerifiedToken TokenSigner::verify(std::string_view token, std::int64_t now) cons
   if (!header.is_object() || header.value("alg", "") != "HS256" || !payload.is_object() ||
       !payload.contains("exp") || !payload["exp"].is_number_integer() ||
       !payload.contains("sub") || !payload["sub"].is_string() ||
-      !payload.contains("venue_id") || !payload["venue_id"].is_string())
+      !payload.contains("venue_id") || !payload["venue_id"].is_string() ||
+      (payload.contains("cv") && !payload["cv"].is_number_integer()))
     return result;
   result.claims.sub = payload["sub"].get<std::string>();
   result.claims.venue_id = payload["venue_id"].get<std::string>();
+  result.claims.credential_version = payload.value("cv", std::int64_t(0));
   result.claims.exp = payload["exp"].get<std::int64_t>();
   result.verdict = result.claims.exp > now ? TokenVerdict::ok : TokenVerdict::expired;
   return result;

@@ -3,8 +3,7 @@
 #include <stdexcept>
 
 #include "demo/demo_people.hpp"
-#include "demo/seeders.hpp"
-#include "venue/members.hpp"
+#include "identity/members.hpp"
 
 namespace quillet::demo {
 
@@ -42,24 +41,24 @@ void delete_venue(store::Database& db, const std::string& venue_id) {
   });
 }
 
-DemoVenue create_demo_venue(store::Database& db, const auth::PinHasher& pins, const std::string& today) {
+DemoVenue create_demo_venue(store::Database& db, const identity::PinHasher& pins,
+                            const std::string& today) {
   DemoVenue venue{"", kDemoCode, "Bar Quillet Demo", today, {}};
   db.with_global([&](store::GlobalDb& g) {
     if (auto old = g.query_one("SELECT id FROM venues WHERE code = :code", {{"code", venue.code}}))
       venue.venue_id = old->str("id");
   });
   if (!venue.venue_id.empty()) delete_venue(db, venue.venue_id);
-  db.with_global([&](store::GlobalDb& g) { venue.venue_id = venue::create_venue(g, venue.code, venue.name); });
+  db.with_global([&](store::GlobalDb& g) { venue.venue_id = identity::create_venue(g, venue.code, venue.name); });
   db.with_venue(venue.venue_id, [&](store::VenueDb& v) {
     v.transaction([&] {
       for (const auto& p : demo_people()) {
-        auto id = venue::add_member(v, pins, p.member);
+        auto id = identity::add_member(v, pins, p.member);
         venue.members.push_back(DemoMember{id, p.key, p.member.first_name, p.member.last_name, p.member.role,
                                            p.member.pin, p.member.arbeitsbereich.value_or(""), p.member.is_active});
       }
     });
   });
-  run_seeders(db, venue);
   return venue;
 }
 

@@ -9,7 +9,7 @@ namespace {
 DemoPerson person(const char* key, const char* first, const char* last, const char* role, const char* pin,
                   const char* label, const char* area, const char* employment, double hours,
                   std::int64_t rate_cents, const char* start, int sort, bool active = true) {
-  venue::NewMember m;
+  identity::NewMember m;
   m.first_name = first;
   m.last_name = last;
   m.role = role;

@@ -1,13 +1,13 @@
 #pragma once
 #include <vector>
 
-#include "venue/members.hpp"
+#include "identity/members.hpp"
 
 namespace quillet::demo {
 
 struct DemoPerson {
   const char* key;
-  venue::NewMember member;
+  identity::NewMember member;
 };
 
 // The people of the demo venue, always the same (names, roles, PINs, terms).

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <strings.h>
 
 #include <nlohmann/json.hpp>
 
-#include "http/authenticate.hpp"
 #include "http/http_error.hpp"
 
 namespace quillet::http {
@@ -27,11 +27,32 @@ std::string join(const std::vector<std::string>& items) {
 
 bool is_api(const std::string& path) { return path == "/api" || path.rfind("/api/", 0) == 0; }
 
+// API answers carry a venue's data, and the sign-in answer a token: no
+// browser or proxy keeps them, unless a route says otherwise.
+void keep_out_of_caches(Response& res) {
+  for (const auto& [name, value] : res.headers)
+    if (name.size() == 13 && strncasecmp(name.c_str(), "cache-control", 13) == 0) return;
+  res.set_header("Cache-Control", "no-store");
+}
+
+constexpr const char* kDatabaseUnavailable =
+    "Die Datenbank ist gerade nicht erreichbar. Bitte in einigen Sekunden erneut versuchen.";
+
 }  // namespace
 
-Dispatcher::Dispatcher(const RouteTable& routes, store::Database& db, const auth::TokenSigner& tokens,
+Dispatcher::Dispatcher(const RouteTable& routes, store::Database& db, Authenticator authenticate,
                        DispatcherOptions options, std::shared_ptr<StaticSite> site)
-    : router_(routes), db_(db), tokens_(tokens), options_(std::move(options)), site_(std::move(site)) {}
+    : router_(routes),
+      db_(db),
+      authenticate_(std::move(authenticate)),
+      options_(std::move(options)),
+      site_(std::move(site)) {
+  for (const auto& r : routes.routes()) largest_body_ = std::max(largest_body_, body_limit(r));
+}
+
+std::size_t Dispatcher::body_limit(const Route& route) const {
+  return std::min(route.max_body_bytes, options_.max_body_bytes);
+}
 
 bool Dispatcher::origin_allowed(const std::string& origin) const {
   return std::find(options_.cors_origins.begin(), options_.cors_origins.end(), origin) !=
@@ -47,10 +68,7 @@ void Dispatcher::add_cors(const Request& req, Response& res) const {
 }
 
 Response Dispatcher::route(Request& req, std::string& route_for_log) const {
-  if (req.body.size() > options_.max_body_bytes) {
-    throw HttpError(413, "Die Anfrage ist zu groß (höchstens " +
-                             std::to_string(options_.max_body_bytes / (1024 * 1024)) + " MB).");
-  }
+  if (req.unreadable_target) fail(400, *req.unreadable_target);
   // CORS preflight: answered before routing, never needs a token.
   if (req.method == "OPTIONS" && req.header("origin") && req.header("access-control-request-method")) {
     route_for_log = "preflight";
@@ -79,9 +97,11 @@ Response Dispatcher::route(Request& req, std::string& route_for_log) const {
   req.route = match.route_template;
   req.params = std::move(match.params);
   const Route& route = *match.route;
+  // Before anything reads the body, and so before the token check too.
+  if (req.body.size() > body_limit(route)) fail(413, too_large_detail(body_limit(route)));
   if (route.public_handler) return route.public_handler(req, db_);
 
-  Caller caller = authenticate(req, db_, tokens_);
+  Caller caller = authenticate_(req, db_);
   if (std::find(route.roles.begin(), route.roles.end(), caller.role) == route.roles.end())
     fail(403, "Keine Berechtigung für diese Aktion.");
   Response out;
@@ -103,6 +123,12 @@ Response Dispatcher::handle(Request& req) const noexcept {
       res = error_response(e.status(), e.detail(), e.headers());
     } catch (const store::UniqueViolation&) {
       res = error_response(409, "Dieser Wert ist bereits vergeben.");
+    } catch (const store::Unavailable& e) {
+      res = error_response(503, kDatabaseUnavailable, {{"Retry-After", "5"}});
+      std::fprintf(stderr, "database unavailable in %s: %s\n", route_for_log.c_str(), e.what());
+    } catch (const store::InvalidValue& e) {
+      res = error_response(422, "Ein Wert ist ungültig oder zu groß.");
+      std::fprintf(stderr, "unchecked input in %s: %s\n", route_for_log.c_str(), e.what());
     } catch (const nlohmann::json::exception& e) {
       // A handler read input past the checked readers: still the caller's input.
       res = error_response(422, "Ungültige Eingabe.");
@@ -112,6 +138,7 @@ Response Dispatcher::handle(Request& req) const noexcept {
       std::fprintf(stderr, "error in %s %s: %s\n", req.method.c_str(), route_for_log.c_str(), e.what());
     }
     add_cors(req, res);
+    if (is_api(req.path)) keep_out_of_caches(res);
   } catch (...) {
     res = Response{};
     res.status = 500;

@@ -2,6 +2,7 @@
 // Error policy: a problem that ends the request throws HttpError; the adapter
 // turns it into {"detail": …} with the status. Expected outcomes are return
 // values, never exceptions.
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -28,5 +29,7 @@ class HttpError : public std::runtime_error {
 
 [[noreturn]] void fail(int status, std::string detail);
 inline constexpr const char* kNotOffered = "Diese Funktion ist noch nicht verfügbar.";
+// The detail of a 413: "Die Anfrage ist zu groß (höchstens 4 KB)."
+std::string too_large_detail(std::size_t limit_bytes);
 
 }  // namespace quillet::http

@@ -23,6 +23,9 @@ struct Request {
   HeaderList headers;                         // names lower-cased
   std::string body;                           // raw bytes; empty means "no body"
   std::string client_address;
+  // Why the path or the query could not be read (a malformed escape, text
+  // that is not UTF-8, a NUL): answered 400 before routing.
+  std::optional<std::string> unreadable_target;
 
   std::optional<std::string> header(std::string_view name) const;
   // A path parameter the route declares; asking for an undeclared one is a bug.

@@ -25,16 +25,20 @@ List management_and(std::initializer_list<const char*> extra) {
 }
 }  // namespace roles
 
-void RouteTable::add(std::string method, Family family, std::string path, roles::List roles,
-                     Handler handler) {
-  routes_.push_back(Route{std::move(method), family, std::move(path), std::move(roles),
-                          std::move(handler), nullptr});
+Route& RouteTable::add(std::string method, Family family, std::string path, roles::List roles,
+                       Handler handler) {
+  auto& route = routes_.emplace_back(Route{std::move(method), family, std::move(path), std::move(roles),
+                                           std::move(handler), nullptr, kJsonBodyLimit});
+  route.subsystem = subsystem_;
+  return route;
 }
 
-void RouteTable::add_public(std::string method, Family family, std::string path,
-                            PublicHandler handler) {
-  routes_.push_back(Route{std::move(method), family, std::move(path), {}, nullptr,
-                          std::move(handler)});
+Route& RouteTable::add_public(std::string method, Family family, std::string path,
+                              PublicHandler handler) {
+  auto& route = routes_.emplace_back(Route{std::move(method), family, std::move(path), {}, nullptr,
+                                           std::move(handler), kPublicBodyLimit});
+  route.subsystem = subsystem_;
+  return route;
 }
 
 }  // namespace quillet::http

@@ -3,6 +3,7 @@
 // parameters), the roles that may call it and its handler. Subsystems add
 // their routes through register_*_routes(RouteTable&); `quillet-service
 // routes` prints this table.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct Context {
 
 using Handler = std::function<Response(Context&)>;
 using PublicHandler = std::function<Response(const Request&, store::Database&)>;
+// Who sends a request to a signed-in route; throws HttpError 401 when nobody
+// is signed in or the credentials no longer hold. The sign-in subsystem
+// provides it, so this layer knows no credential format.
+using Authenticator = std::function<Caller(const Request&, store::Database&)>;
 
 // Role sets used across subsystems.
 namespace roles {
@@ -41,6 +46,11 @@ extern const List management;   // owner, super_admin, manager
 List management_and(std::initializer_list<const char*> extra);
 }  // namespace roles
 
+// The largest body a route accepts; a larger one is refused with 413 before
+// it is parsed. Anyone may send to a public route, so it reads little.
+inline constexpr std::size_t kPublicBodyLimit = 4 * 1024;
+inline constexpr std::size_t kJsonBodyLimit = 1024 * 1024;
+
 struct Route {
   std::string method;
   Family family;
@@ -48,17 +58,28 @@ struct Route {
   roles::List roles;         // empty only for public routes
   Handler handler;           // signed-in routes
   PublicHandler public_handler;  // routes without a token (sign-in, directory)
+  // kJsonBodyLimit for signed-in routes, kPublicBodyLimit for public ones. A
+  // route that takes uploads sets its own on the route it adds:
+  //   t.add("POST", Family::sv, "/documents", roles, upload).max_body_bytes = 20 << 20;
+  std::size_t max_body_bytes = kJsonBodyLimit;
+  std::string subsystem;  // the folder that registered it ("team"); see RouteTable::set_subsystem
 };
 
 class RouteTable {
  public:
-  void add(std::string method, Family family, std::string path, roles::List roles,
-           Handler handler);
-  void add_public(std::string method, Family family, std::string path, PublicHandler handler);
+  // Both return the added route, for settings beyond the defaults.
+  Route& add(std::string method, Family family, std::string path, roles::List roles,
+             Handler handler);
+  Route& add_public(std::string method, Family family, std::string path, PublicHandler handler);
   const std::vector<Route>& routes() const { return routes_; }
+  // Routes added from now on belong to subsystem `name` (app/all_routes.cpp
+  // names each before registering its routes); tests find a subsystem's
+  // routes by it, so that its rights table must list every one.
+  void set_subsystem(std::string name) { subsystem_ = std::move(name); }
 
  private:
   std::vector<Route> routes_;
+  std::string subsystem_;
 };
 
 }  // namespace quillet::http

@@ -1,5 +1,7 @@
 #include "http/url.hpp"
 
+#include "http/text.hpp"
+
 namespace quillet::http {
 
 namespace {
@@ -45,6 +47,26 @@ std::multimap<std::string, std::string> parse_query(std::string_view query) {
     if (key && value && !key->empty()) out.emplace(std::move(*key), std::move(*value));
   }
   return out;
+}
+
+Target read_target(std::string_view raw_path, std::string_view raw_query) {
+  Target t;
+  auto path = percent_decode(raw_path);
+  if (!path || !is_clean_text(*path)) {
+    t.unreadable = "Ungültige Adresse.";
+    return t;
+  }
+  t.path = std::move(*path);
+  t.query = parse_query(raw_query);
+  for (const auto& [name, value] : t.query) {
+    if (!is_clean_text(name)) {
+      t.unreadable = "Ungültiger Parameter in der Adresse.";
+    } else if (!is_clean_text(value)) {
+      t.unreadable = "Parameter „" + name + "“ ist kein gültiger Text.";
+    }
+    if (t.unreadable) break;
+  }
+  return t;
 }
 
 }  // namespace quillet::http

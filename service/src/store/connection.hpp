@@ -30,9 +30,24 @@ struct Prepared {
 
 class Connection {
  public:
+  // Opens a session; throws Unavailable when the database cannot be reached.
+  Connection(const std::string& url, Backend backend);
+
+  // The server closed this idle connection (PostgreSQL restarted or ended the
+  // session): it would fail its next statement. Asks the socket, not the
+  // server, so it costs no round trip.
+  bool closed_by_server();
+  // After a failed statement: whether the connection itself is gone.
+  bool gone();
+  // Runs a statement that binds nothing (transaction control), with the
+  // store's error translation.
+  void execute(const std::string& sql);
+
   soci::session session;
-  Backend backend = Backend::sqlite;
+  Backend backend;
   int tx_depth = 0;
+  // Set when a statement found the connection gone; the pool replaces it.
+  bool lost = false;
   // Declared after the session: statements are finalised before it closes.
   std::unordered_map<std::string, std::unique_ptr<Prepared>> statements;
 };

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <condition_variable>
 #include <ctime>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <mutex>
 
-#include <soci/postgresql/soci-postgresql.h>
 #include <soci/soci.h>
 #include <soci/sqlite3/soci-sqlite3.h>
 
@@ -20,6 +20,8 @@
 namespace quillet::store {
 
 namespace {
+
+constexpr auto kReconnectPause = std::chrono::milliseconds(500);
 
 bool is_postgres_url(const std::string& url) {
   return url.rfind("postgresql://", 0) == 0 || url.rfind("postgres://", 0) == 0;
@@ -56,14 +58,6 @@ Value read_column(const soci::row& r, std::size_t c) {
     }
   }
   return {};
-}
-
-[[noreturn]] void rethrow_database_error(const soci::soci_error& e) {
-  std::string what = e.what();
-  if (what.find("UNIQUE constraint failed") != std::string::npos ||
-      what.find("duplicate key value") != std::string::npos)
-    throw UniqueViolation(what);
-  throw;
 }
 
 // Prepares a statement once per connection and SQL text (and the kinds of
@@ -153,7 +147,8 @@ std::vector<Row> run(Connection& conn, std::string_view sql, const Params& param
           break;
         }
     }
-    rethrow_database_error(e);
+    conn.lost = conn.lost || conn.gone();
+    throw_statement_error(e, conn.backend, sql, conn.lost);
   }
   return out;
 }
@@ -165,11 +160,11 @@ void run_transaction(Connection& conn, const std::function<void()>& fn) {
   }
   // SQLite: take the write lock at the start, so that a read-then-write
   // transaction waits for the busy timeout instead of failing on upgrade.
-  conn.session << (conn.backend == Backend::sqlite ? "BEGIN IMMEDIATE" : "BEGIN");
+  conn.execute(conn.backend == Backend::sqlite ? "BEGIN IMMEDIATE" : "BEGIN");
   conn.tx_depth = 1;
   try {
     fn();
-    conn.session << "COMMIT";
+    conn.execute("COMMIT");
     conn.tx_depth = 0;
   } catch (...) {
     conn.tx_depth = 0;
@@ -250,21 +245,7 @@ struct Database::Impl {
   std::condition_variable available;
   std::vector<std::unique_ptr<Connection>> all;
   std::vector<Connection*> idle;
-
-  std::unique_ptr<Connection> open() {
-    auto c = std::make_unique<Connection>();
-    c->backend = backend;
-    if (backend == Backend::postgresql) {
-      c->session.open(*soci::factory_postgresql(), url);
-    } else {
-      c->session.open(*soci::factory_sqlite3(), "db=\"" + url + "\"");
-      c->session << "PRAGMA busy_timeout = 5000";
-      c->session << "PRAGMA journal_mode = WAL";
-      c->session << "PRAGMA synchronous = NORMAL";
-      c->session << "PRAGMA foreign_keys = ON";
-    }
-    return c;
-  }
+  std::chrono::steady_clock::time_point next_attempt;
 
   Connection& borrow() {
     std::unique_lock lock(mutex);
@@ -272,17 +253,30 @@ struct Database::Impl {
       if (!idle.empty()) {
         auto* c = idle.back();
         idle.pop_back();
-        return *c;
+        // After a database restart every pooled connection is dead; each is
+        // replaced when it is next needed, so the service recovers by itself.
+        if (!c->closed_by_server()) return *c;
+        auto dead = take_out(*c);
+        lock.unlock();
+        dead.reset();
+        lock.lock();
+        continue;
       }
       if (all.size() < pool_size) {
+        // Shortly after an attempt to connect failed, requests are answered
+        // at once instead of each waiting for an attempt of its own to fail
+        // (up to the connect timeout when the server does not answer).
+        if (std::chrono::steady_clock::now() < next_attempt)
+          throw Unavailable("database unreachable: waiting before the next attempt to connect", "");
         all.push_back(nullptr);  // reserve the slot while opening without the lock
         lock.unlock();
         std::unique_ptr<Connection> c;
         try {
-          c = open();
+          c = std::make_unique<Connection>(url, backend);
         } catch (...) {
           lock.lock();
           all.erase(std::find(all.begin(), all.end(), nullptr));
+          next_attempt = std::chrono::steady_clock::now() + kReconnectPause;
           available.notify_one();
           throw;
         }
@@ -303,11 +297,24 @@ struct Database::Impl {
   };
 
   void give_back(Connection& c) {
+    std::unique_ptr<Connection> dead;
     {
       std::lock_guard lock(mutex);
-      idle.push_back(&c);
+      if (c.lost) {
+        dead = take_out(c);  // its slot opens a fresh connection on demand
+      } else {
+        idle.push_back(&c);
+      }
     }
     available.notify_one();
+  }
+
+  // Removes a connection from the pool; the caller closes it outside the lock.
+  std::unique_ptr<Connection> take_out(Connection& c) {
+    auto it = std::find_if(all.begin(), all.end(), [&](const auto& p) { return p.get() == &c; });
+    auto out = std::move(*it);
+    all.erase(it);
+    return out;
   }
 };
 
@@ -345,29 +352,7 @@ void Database::with_global(const std::function<void(GlobalDb&)>& fn) {
 }
 
 void Database::migrate() {
-  with_global([](GlobalDb& db) {
-    bool pg = db.backend() == Backend::postgresql;
-    // Two services starting at once against one PostgreSQL server must not
-    // both apply the same migration.
-    if (pg) db.query("SELECT 1 AS locked FROM (SELECT pg_advisory_lock(7304219)) AS l");
-    try {
-      db.exec("CREATE TABLE IF NOT EXISTS schema_migrations (version TEXT PRIMARY KEY, applied_at TEXT NOT NULL)");
-      std::vector<std::string> applied;
-      for (const auto& r : db.query("SELECT version FROM schema_migrations")) applied.push_back(r.str("version"));
-      for (const auto& m : embedded_migrations()) {
-        if (std::find(applied.begin(), applied.end(), m.name) != applied.end()) continue;
-        db.transaction([&] {
-          for (const auto& stmt : split_statements(m.sql)) db.exec(stmt);
-          db.exec("INSERT INTO schema_migrations (version, applied_at) VALUES (:v, :at)",
-                  {{"v", m.name}, {"at", now_instant()}});
-        });
-      }
-    } catch (...) {
-      if (pg) db.query("SELECT 1 AS unlocked FROM (SELECT pg_advisory_unlock(7304219)) AS u");
-      throw;
-    }
-    if (pg) db.query("SELECT 1 AS unlocked FROM (SELECT pg_advisory_unlock(7304219)) AS u");
-  });
+  with_global([](GlobalDb& db) { apply_migrations(db); });
 }
 
 std::string new_id() {

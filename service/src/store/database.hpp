@@ -10,27 +10,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "store/errors.hpp"
 #include "store/value.hpp"
 
-namespace soci {
-class session;
-}
-
 namespace quillet::store {
-
-enum class Backend { sqlite, postgresql };
-
-// A statement broke a UNIQUE constraint (the same on both databases), so
-// callers can answer 409 for a taken value instead of a 500.
-class UniqueViolation : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class Connection;  // one SOCI session, borrowed from the pool
 
@@ -79,7 +66,7 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   Backend backend() const;
-  void migrate();  // applies service/migrations/*.sql not yet applied
+  void migrate();  // checks the applied migrations, applies the rest (store/migrations.hpp)
 
   // Borrow a connection for the duration of fn.
   void with_venue(const std::string& venue_id, const std::function<void(VenueDb&)>& fn);

@@ -1,5 +1,7 @@
 #include "team/absence_store.hpp"
 
+#include "team/health_data.hpp"
+
 namespace quillet::team {
 
 std::vector<Absence> absences_between(store::VenueDb& db, const std::string& first_day,
@@ -39,6 +41,7 @@ void insert_absence(store::VenueDb& db, const Absence& a) {
 std::string absence_label(const std::string& absence_type) {
   if (absence_type == "urlaub") return "Urlaub";
   if (absence_type == "krank") return "Krank";
+  if (absence_type == kUndisclosedAbsence) return "Abwesend";
   return absence_type;
 }
 

@@ -26,7 +26,7 @@ std::vector<Absence> absences_between(store::VenueDb& db, const std::string& fir
 
 void insert_absence(store::VenueDb& db, const Absence& a);
 
-// "Urlaub", "Krank", or the stored word.
+// "Urlaub", "Krank", "Abwesend" (kUndisclosedAbsence), or the stored word.
 std::string absence_label(const std::string& absence_type);
 
 }  // namespace quillet::team

@@ -2,10 +2,16 @@
 
 #include <charconv>
 
+#include "http/input.hpp"
 #include "team/absence_store.hpp"
-#include "team/input.hpp"
+#include "team/health_data.hpp"
 
 namespace quillet::team {
+
+using http::invalid;
+using http::DayPeriod;
+using http::required_day_range;
+
 namespace {
 
 DayPeriod period_of(const http::Request& req) {
@@ -27,18 +33,21 @@ http::Response list_absences(http::Context& ctx) {
   const DayPeriod period = period_of(ctx.req);
   auto staff_id = ctx.req.query_value("staff_id");
   if (staff_id && staff_id->empty()) staff_id.reset();
+  const bool health_data = sees_health_data(ctx.caller);
   nlohmann::json out = nlohmann::json::array();
   for (const auto& a : absences_between(ctx.db, period.first, period.last, staff_id)) {
+    const std::string type = health_data ? a.absence_type : kUndisclosedAbsence;
+    const bool with_notes = health_data && a.notes;
     out.push_back({{"id", a.id},
                    {"staff_id", a.staff_id},
                    {"staff_name", a.staff_name},
-                   {"absence_type", a.absence_type},
-                   {"type", a.absence_type},
+                   {"absence_type", type},
+                   {"type", type},
                    {"start_date", a.start_date},
                    {"end_date", a.end_date},
                    {"date_from", a.start_date},
                    {"date_to", a.end_date},
-                   {"notes", a.notes ? nlohmann::json(*a.notes) : nlohmann::json(nullptr)}});
+                   {"notes", with_notes ? nlohmann::json(*a.notes) : nlohmann::json(nullptr)}});
   }
   return http::Response::json(out);
 }

@@ -4,13 +4,20 @@
 #include <map>
 #include <mutex>
 
-#include "team/civil_time.hpp"
+#include "common/venue_zone.hpp"
 #include "team/clock_rules.hpp"
 #include "team/clock_store.hpp"
 #include "team/durations.hpp"
 #include "team/members.hpp"
 
 namespace quillet::team {
+
+using common::parse_day;
+using common::parse_time;
+using common::parse_instant;
+using common::format_instant;
+using common::VenueZone;
+using common::venue_zone;
 
 int close_forgotten_clock_outs(store::VenueDb& db, std::int64_t now_seconds) {
   const VenueZone zone = venue_zone(db);

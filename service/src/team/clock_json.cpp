@@ -1,11 +1,14 @@
 #include "team/clock_json.hpp"
 
-#include "team/civil_time.hpp"
+#include "common/civil_time.hpp"
 #include "team/clock_rules.hpp"
 #include "team/durations.hpp"
 #include "team/members.hpp"
 
 namespace quillet::team {
+
+using common::parse_instant;
+
 namespace {
 
 nlohmann::json opt_json(const std::optional<std::string>& v) {

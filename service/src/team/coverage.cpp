@@ -1,15 +1,21 @@
 #include "team/coverage.hpp"
 
+#include "common/civil_time.hpp"
 #include "http/http_error.hpp"
+#include "http/input.hpp"
 #include "http/json_body.hpp"
-#include "team/civil_time.hpp"
 #include "team/coverage_store.hpp"
-#include "team/input.hpp"
 #include "team/members.hpp"
 #include "team/shift_store.hpp"
 #include "team/staffing.hpp"
 
 namespace quillet::team {
+
+using common::parse_instant;
+using common::format_instant;
+using http::invalid;
+using http::optional_text;
+
 namespace {
 
 nlohmann::json opt_json(const std::optional<std::string>& v) {

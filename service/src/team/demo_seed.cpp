@@ -10,8 +10,8 @@
 #include <map>
 #include <set>
 
+#include "common/venue_zone.hpp"
 #include "team/absence_store.hpp"
-#include "team/civil_time.hpp"
 #include "team/clock_rules.hpp"
 #include "team/clock_store.hpp"
 #include "team/coverage_store.hpp"
@@ -20,6 +20,17 @@
 #include "team/shift_store.hpp"
 
 namespace quillet::team {
+
+using common::parse_day;
+using common::format_day;
+using common::weekday;
+using common::month_first_day;
+using common::parse_time;
+using common::parse_instant;
+using common::format_instant;
+using common::VenueZone;
+using common::venue_zone;
+
 namespace {
 
 struct Template {

@@ -3,15 +3,30 @@
 #include <algorithm>
 #include <map>
 
-#include "team/civil_time.hpp"
+#include "common/venue_zone.hpp"
+#include "http/input.hpp"
 #include "team/clock_json.hpp"
 #include "team/clock_rules.hpp"
 #include "team/clock_store.hpp"
-#include "team/input.hpp"
 #include "team/lohn_workbook.hpp"
 #include "team/members.hpp"
 
 namespace quillet::team {
+
+using common::parse_day;
+using common::format_day;
+using common::weekday;
+using common::month_first_day;
+using common::month_last_day;
+using common::format_time;
+using common::parse_instant;
+using common::VenueZone;
+using common::venue_zone;
+using http::invalid;
+using http::DayPeriod;
+using http::optional_query_day;
+using http::check_day_range;
+
 namespace {
 
 DayPeriod period_of(const http::Request& req, int today) {

@@ -42,9 +42,4 @@ std::string full_name(const Member& m) {
   return person_name(m.first_name, m.last_name, m.display_name);
 }
 
-VenueZone venue_zone(store::VenueDb& db) {
-  auto row = db.query_one("SELECT timezone FROM venues WHERE id = :venue_id");
-  return VenueZone::named(row ? row->str("timezone") : "Europe/Berlin");
-}
-
 }  // namespace quillet::team

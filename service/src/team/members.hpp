@@ -1,12 +1,10 @@
 #pragma once
-// The venue's staff as the team subsystem needs them (names, activity, area),
-// and the venue's time zone.
+// The venue's staff as the team subsystem needs them (names, activity, area).
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "store/database.hpp"
-#include "team/civil_time.hpp"
 
 namespace quillet::team {
 
@@ -26,7 +24,5 @@ std::vector<Member> active_members(store::VenueDb& db);
 std::string person_name(const std::string& first, const std::string& last,
                         const std::string& display_name);
 std::string full_name(const Member& m);
-
-VenueZone venue_zone(store::VenueDb& db);
 
 }  // namespace quillet::team

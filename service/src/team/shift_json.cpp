@@ -1,10 +1,14 @@
 #include "team/shift_json.hpp"
 
-#include "team/civil_time.hpp"
+#include "common/civil_time.hpp"
 #include "team/durations.hpp"
 #include "team/members.hpp"
 
 namespace quillet::team {
+
+using common::parse_day;
+using common::parse_time;
+using common::format_local;
 
 std::optional<PlannedTimes> planned_times(const Shift& s) {
   const auto day = parse_day(s.shift_date);

@@ -1,16 +1,26 @@
 #include "team/shifts.hpp"
 
+#include "common/civil_time.hpp"
 #include "http/http_error.hpp"
+#include "http/input.hpp"
 #include "http/json_body.hpp"
-#include "team/civil_time.hpp"
+#include "http/text.hpp"
 #include "team/durations.hpp"
-#include "team/input.hpp"
 #include "team/members.hpp"
 #include "team/shift_json.hpp"
 #include "team/shift_store.hpp"
 #include "team/staffing.hpp"
 
 namespace quillet::team {
+
+using common::parse_time;
+using http::invalid;
+using http::trim;
+using http::optional_text;
+using http::optional_time;
+using http::int_in_range;
+using http::required_day_range;
+
 namespace {
 
 constexpr const char* kShiftNotFound = "Schicht nicht gefunden.";
@@ -50,14 +60,14 @@ http::Response list_shifts(http::Context& ctx) {
 http::Response create_shift(http::Context& ctx) {
   const auto body = http::json_body(ctx.req);
   Shift s;
-  s.shift_type = required_text(body, "shift_type", 60);
+  s.shift_type = http::required_name(body, "shift_type", 60);
   s.start_time = http::require_time(body, "start_time");
   s.end_time = http::require_time(body, "end_time");
   s.shift_date = http::require_day(body, "shift_date");
   s.required_count = int_in_range(body, "required_count", 1, 1, 99);
   s.break_minutes = int_in_range(body, "break_minutes", 0, 0, 600);
   s.notes = optional_text(body, "notes", kNotesLimit);
-  const auto request_key = optional_text(body, "request_key", 100);
+  const auto request_key = http::optional_name(body, "request_key", 100);
   check_break(s.break_minutes, s.start_time, s.end_time);
   s.id = store::new_id();
   s.status = "draft";
@@ -81,14 +91,14 @@ http::Response create_shift(http::Context& ctx) {
 
 http::Response update_shift(http::Context& ctx) {
   const auto body = http::json_body(ctx.req);
-  const std::int64_t version = http::require_int(body, "version");
+  const std::int64_t version = http::required_int_in_range(body, "version", 0, http::kMaxInteger);
   ShiftChanges changes;
   changes.start_time = optional_time(body, "start_time");
   changes.end_time = optional_time(body, "end_time");
   if (auto notes = http::optional_string(body, "notes")) {
     // The edit form always sends its notes: an emptied field clears them.
     changes.notes = trim(*notes);
-    if (changes.notes->size() > kNotesLimit) invalid("notes", "Die Notiz ist zu lang.");
+    if (http::character_count(*changes.notes) > kNotesLimit) invalid("notes", "Die Notiz ist zu lang.");
   }
   if (body.contains("break_minutes")) {
     changes.break_minutes = int_in_range(body, "break_minutes", 0, 0, 600);
@@ -96,7 +106,7 @@ http::Response update_shift(http::Context& ctx) {
   if (body.contains("required_count")) {
     changes.required_count = int_in_range(body, "required_count", 1, 1, 99);
   }
-  changes.shift_type = optional_text(body, "shift_type", 60);
+  changes.shift_type = http::optional_name(body, "shift_type", 60);
 
   ShiftStore shifts(ctx.db);
   const Shift current = require_shift(shifts, ctx.req.param("id"));
@@ -156,7 +166,7 @@ http::Response available_staff(http::Context& ctx) {
   ShiftStore shifts(ctx.db);
   const Shift shift = require_shift(shifts, ctx.req.param("id"));
   nlohmann::json out = nlohmann::json::array();
-  for (const auto& a : availability_for(ctx.db, shift)) {
+  for (const auto& a : availability_for(ctx.db, shift, ctx.caller)) {
     out.push_back(
         {{"id", a.member.id},
          {"staff_id", a.member.id},

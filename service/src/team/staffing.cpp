@@ -2,11 +2,17 @@
 
 #include <map>
 
+#include "common/civil_time.hpp"
 #include "team/absence_store.hpp"
-#include "team/civil_time.hpp"
 #include "team/durations.hpp"
+#include "team/health_data.hpp"
 
 namespace quillet::team {
+
+using common::parse_day;
+using common::format_day;
+using common::parse_time;
+
 namespace {
 
 Span span_of(const Shift& s) {
@@ -19,16 +25,19 @@ std::string day_label(const std::string& day) {
   return day.substr(8, 2) + "." + day.substr(5, 2) + ".";
 }
 
-// Reasons by staff id, for every member who cannot take the shift.
+// Reasons by staff id, for every member who cannot take the shift; an
+// absence's kind only with health data.
 std::map<std::string, std::string> reasons_for(store::VenueDb& db, const Shift& shift,
-                                               const std::optional<std::string>& only) {
+                                               const std::optional<std::string>& only,
+                                               bool health_data) {
   std::map<std::string, std::string> reasons;
   const int day = parse_day(shift.shift_date).value_or(0);
   const Span span = span_of(shift);
 
   for (const auto& a : absences_between(db, shift.shift_date, shift.shift_date, only)) {
-    reasons.emplace(a.staff_id, "Abwesend (" + absence_label(a.absence_type) + ", " +
-                                    day_label(a.start_date) + "–" + day_label(a.end_date) + ")");
+    const std::string kind = health_data ? absence_label(a.absence_type) + ", " : "";
+    reasons.emplace(a.staff_id, "Abwesend (" + kind + day_label(a.start_date) + "–" +
+                                    day_label(a.end_date) + ")");
   }
   ShiftStore shifts(db);
   for (const auto& other : shifts.in_range(format_day(day - 1), format_day(day + 1), only)) {
@@ -44,8 +53,9 @@ std::map<std::string, std::string> reasons_for(store::VenueDb& db, const Shift& 
 
 }  // namespace
 
-std::vector<Availability> availability_for(store::VenueDb& db, const Shift& shift) {
-  const auto reasons = reasons_for(db, shift, std::nullopt);
+std::vector<Availability> availability_for(store::VenueDb& db, const Shift& shift,
+                                           const http::Caller& viewer) {
+  const auto reasons = reasons_for(db, shift, std::nullopt, sees_health_data(viewer));
   std::vector<Availability> out;
   for (auto& m : active_members(db)) {
     auto it = reasons.find(m.id);
@@ -58,7 +68,7 @@ std::vector<Availability> availability_for(store::VenueDb& db, const Shift& shif
 std::optional<std::string> conflict_for(store::VenueDb& db, const Shift& shift,
                                         const Member& member) {
   if (!member.is_active) return "Nicht mehr aktiv";
-  const auto reasons = reasons_for(db, shift, member.id);
+  const auto reasons = reasons_for(db, shift, member.id, true);
   auto it = reasons.find(member.id);
   if (it == reasons.end()) return std::nullopt;
   return it->second;

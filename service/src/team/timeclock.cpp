@@ -1,16 +1,28 @@
 #include "team/timeclock.hpp"
 
+#include "common/venue_zone.hpp"
 #include "http/http_error.hpp"
+#include "http/input.hpp"
 #include "http/json_body.hpp"
 #include "team/auto_close.hpp"
-#include "team/civil_time.hpp"
 #include "team/clock_json.hpp"
 #include "team/clock_rules.hpp"
 #include "team/clock_store.hpp"
-#include "team/input.hpp"
 #include "team/members.hpp"
 
 namespace quillet::team {
+
+using common::format_day;
+using common::parse_instant;
+using common::format_instant;
+using common::venue_zone;
+using http::invalid;
+using http::optional_text;
+using http::required_text;
+using http::DayPeriod;
+using http::optional_query_day;
+using http::check_day_range;
+
 namespace {
 
 constexpr const char* kOwnTime =

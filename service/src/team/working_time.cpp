@@ -4,18 +4,26 @@
 #include <map>
 #include <set>
 
+#include "common/venue_zone.hpp"
+#include "http/input.hpp"
 #include "team/auto_close.hpp"
-#include "team/civil_time.hpp"
 #include "team/clock_json.hpp"
 #include "team/clock_rules.hpp"
 #include "team/clock_store.hpp"
 #include "team/durations.hpp"
-#include "team/input.hpp"
 #include "team/members.hpp"
 #include "team/shift_json.hpp"
 #include "team/shift_store.hpp"
 
 namespace quillet::team {
+
+using common::format_time;
+using common::parse_instant;
+using common::VenueZone;
+using common::format_local;
+using common::venue_zone;
+using http::required_day_range;
+
 namespace {
 
 struct Person {

@@ -1,9 +1,11 @@
-// The venue and its members as every signed-in role sees them.
+// The venue and its members as every signed-in role sees them, and the
+// adding of members by management.
 #include <algorithm>
 
 #include "http/http_error.hpp"
 #include "http/route_table.hpp"
-#include "venue/members.hpp"
+#include "identity/members.hpp"
+#include "venue/new_member.hpp"
 
 namespace quillet::venue {
 
@@ -21,11 +23,11 @@ bool sees_personnel_fields(const std::string& role) {
 }
 
 Response staff_me(Context& ctx) {
-  auto row = ctx.db.query_one(std::string("SELECT ") + kMemberColumns +
+  auto row = ctx.db.query_one(std::string("SELECT ") + identity::kMemberColumns +
                                   " FROM staff WHERE id = :id AND venue_id = :venue_id",
                               {{"id", ctx.caller.staff_id}});
   if (!row) http::fail(404, "Diese Person gibt es in diesem Lokal nicht.");
-  return Response::json(own_record(*row));
+  return Response::json(identity::own_record(*row));
 }
 
 Response venue_info(Context& ctx) {
@@ -40,22 +42,27 @@ Response venue_info(Context& ctx) {
 
 Response staff_list(Context& ctx) {
   bool personnel = sees_personnel_fields(ctx.caller.role);
-  auto rows = ctx.db.query(std::string("SELECT ") + kMemberColumns +
+  auto rows = ctx.db.query(std::string("SELECT ") + identity::kMemberColumns +
                            " FROM staff WHERE venue_id = :venue_id ORDER BY display_name, id");
   http::JsonWriter out(rows.size() * 500);
   out.begin_array();
-  for (const auto& r : rows) write_list_record(out, r, personnel);
+  for (const auto& r : rows) identity::write_list_record(out, r, personnel);
   out.end_array();
   return Response::json_text(out.take());
 }
 
 }  // namespace
 
-void register_venue_routes(http::RouteTable& t) {
+void register_venue_routes(http::RouteTable& t, const identity::PinHasher& pins, identity::PinChoices& pin_choices) {
   using http::roles::all;
+  using http::roles::management;
   t.add("GET", Family::sv, "/staff/me", all, staff_me);
   t.add("GET", Family::sv, "/venue", all, venue_info);
   t.add("GET", Family::sv, "/staff/list", all, staff_list);
+  t.add("POST", Family::sv, "/owner/staff", management,
+        [&pins, &pin_choices](Context& ctx) { return create_member(ctx, pins, pin_choices); });
+  t.add("POST", Family::sv, "/owner/staff/pin-suggestion", management,
+        [&pins](Context& ctx) { return pin_suggestion(ctx, pins); });
 }
 
 }  // namespace quillet::venue

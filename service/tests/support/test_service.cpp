@@ -1,73 +1,21 @@
 #include "support/test_service.hpp"
 
-#include <sodium.h>
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <stdexcept>
-
-#include <soci/postgresql/soci-postgresql.h>
-#include <soci/soci.h>
-
 #include "http/server.hpp"
-#include "venue/members.hpp"
+#include "identity/members.hpp"
 
 namespace quillet::test {
-
-namespace {
-
-// postgresql://user@host/dbname?params → the same URL naming another database.
-std::string with_database(const std::string& url, const std::string& database) {
-  auto scheme = url.find("://");
-  auto slash = url.find('/', scheme + 3);
-  auto query = url.find('?', scheme + 3);
-  if (slash == std::string::npos || (query != std::string::npos && slash > query)) slash = query;
-  std::string head = slash == std::string::npos ? url : url.substr(0, slash);
-  std::string tail = query == std::string::npos ? "" : url.substr(query);
-  return head + "/" + database + tail;
-}
-
-std::string random_suffix() {
-  if (sodium_init() < 0) throw std::runtime_error("libsodium failed to initialise");
-  unsigned char raw[6];
-  randombytes_buf(raw, sizeof raw);
-  char hex[13];
-  sodium_bin2hex(hex, sizeof hex, raw, sizeof raw);
-  return hex;
-}
-
-}  // namespace
 
 struct TestService::Running {
   http::Server server;
   Running(http::ServerOptions o, const http::Dispatcher& d) : server(std::move(o), d) {}
 };
 
-TestService::TestService(ServiceOptions options) {
-  char tmpl[] = "/tmp/quillet-test-XXXXXX";
-  if (!::mkdtemp(tmpl)) throw std::runtime_error("mkdtemp failed");
-  temp_dir_ = tmpl;
-
-  try {
-    start(options);
-  } catch (...) {
-    cleanup();
-    throw;
-  }
-}
+TestService::TestService(ServiceOptions options) { start(options); }
 
 void TestService::start(const ServiceOptions& options) {
   app::Settings s;
-  s.db = temp_dir_ + "/service.db";
-  if (const char* pg = std::getenv("QUILLET_TEST_PG"); pg && *pg) {
-    pg_server_ = pg;
-    pg_database_ = "quillet_test_" + random_suffix();
-    soci::session admin(*soci::factory_postgresql(), pg_server_);
-    admin << "CREATE DATABASE " + pg_database_;
-    s.db = with_database(pg_server_, pg_database_);
-  }
-  s.key_dir = temp_dir_;
+  s.db = database_.url();
+  s.key_dir = database_.dir();
   s.listen = "127.0.0.1:0";
   s.pin_hash_cost = "min";
   s.workers = 4;
@@ -86,22 +34,8 @@ void TestService::start(const ServiceOptions& options) {
   app_->set_service_origin(origin());
 }
 
-TestService::~TestService() { cleanup(); }
-
-void TestService::cleanup() {
-  running_.reset();
-  app_.reset();
-  if (!pg_database_.empty()) {
-    try {
-      soci::session admin(*soci::factory_postgresql(), pg_server_);
-      admin << "DROP DATABASE IF EXISTS " + pg_database_ + " WITH (FORCE)";
-    } catch (const std::exception&) {
-      // A database left behind on a throw-away test server is harmless.
-    }
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(temp_dir_, ec);
-}
+// Members go in reverse order: the server, then the service, then its database.
+TestService::~TestService() = default;
 
 std::string TestService::origin() const { return "http://127.0.0.1:" + std::to_string(port_); }
 
@@ -146,29 +80,29 @@ HttpResult TestService::del(const std::string& target, const std::string& token)
 
 std::string TestService::create_venue(const std::string& code, const std::string& name) {
   std::string id;
-  db().with_global([&](store::GlobalDb& g) { id = venue::create_venue(g, code, name); });
+  db().with_global([&](store::GlobalDb& g) { id = identity::create_venue(g, code, name); });
   return id;
 }
 
 Member TestService::add_member(const std::string& venue_id, const std::string& role, const std::string& pin,
                                const std::string& first_name, const std::string& last_name, bool active) {
-  venue::NewMember m;
+  identity::NewMember m;
   m.first_name = first_name;
   m.last_name = last_name.empty() ? role : last_name;
   m.role = role;
   m.pin = pin;
   m.is_active = active;
   Member out{"", venue_id, role, pin, m.first_name + " " + m.last_name};
-  db().with_venue(venue_id, [&](store::VenueDb& v) { out.id = venue::add_member(v, app_->auth().pins(), m); });
+  db().with_venue(venue_id, [&](store::VenueDb& v) { out.id = identity::add_member(v, app_->auth().pins(), m); });
   return out;
 }
 
 void TestService::set_role(const Member& m, const std::string& role) {
-  db().with_venue(m.venue_id, [&](store::VenueDb& v) { venue::set_role(v, m.id, role); });
+  db().with_venue(m.venue_id, [&](store::VenueDb& v) { identity::set_role(v, m.id, role); });
 }
 
 void TestService::set_active(const Member& m, bool active) {
-  db().with_venue(m.venue_id, [&](store::VenueDb& v) { venue::set_active(v, m.id, active); });
+  db().with_venue(m.venue_id, [&](store::VenueDb& v) { identity::set_active(v, m.id, active); });
 }
 
 std::string TestService::sign_in(const std::string& venue_code, const std::string& pin, const std::string& staff_id) {

@@ -2,10 +2,8 @@
 // API test support: the real service (the same Application that `serve`
 // builds) on a fresh database, answering real HTTP on a free loopback port.
 //
-//   Database: a new SQLite file in a temporary directory; or, when the
-//   environment variable QUILLET_TEST_PG holds a PostgreSQL server URL
-//   (e.g. postgresql://postgres@/postgres?host=/tmp/x&port=5439), a database
-//   created on that server for this service and dropped afterwards.
+//   Database: a ScratchDatabase (support/scratch_database.hpp) — a new SQLite
+//   file, or a new database on the PostgreSQL server named by QUILLET_TEST_PG.
 //   PIN hashing runs at the lowest Argon2id cost to keep tests fast.
 //
 // Typical use (a test file named *_api_test.cpp gets the CTest label "api"):
@@ -34,6 +32,7 @@
 
 #include "app/application.hpp"
 #include "support/http_client.hpp"
+#include "support/scratch_database.hpp"
 
 namespace quillet::test {
 
@@ -64,7 +63,7 @@ class TestService {
   app::Application& app() { return *app_; }
   store::Database& db() { return app_->db(); }
   void with_venue(const std::string& venue_id, const std::function<void(store::VenueDb&)>& fn);
-  bool on_postgresql() const { return !pg_database_.empty(); }
+  bool on_postgresql() const { return database_.on_postgresql(); }
 
   // HTTP against the running service; token "" sends no Authorization header.
   HttpResult request(const std::string& method, const std::string& target, const std::string& body = "",
@@ -89,10 +88,7 @@ class TestService {
 
  private:
   void start(const ServiceOptions& options);
-  void cleanup();
-  std::string temp_dir_;
-  std::string pg_server_;
-  std::string pg_database_;
+  ScratchDatabase database_;
   std::unique_ptr<app::Application> app_;
   struct Running;
   std::unique_ptr<Running> running_;

@@ -1,0 +1,18 @@
+// The demo data of every subsystem, seeded in one place after the venue and
+// its people exist. A subsystem adds its seeder with one include and one
+// call below; seeders run in this order, each on its own.
+#include "app/demo_seeders.hpp"
+
+#include "demo/demo_command.hpp"
+#include "team/demo_seed.hpp"
+
+namespace quillet::app {
+
+demo::DemoVenue create_seeded_demo_venue(store::Database& db, const identity::PinHasher& pins,
+                                         const std::string& today) {
+  auto venue = demo::create_demo_venue(db, pins, today);
+  team::seed_demo(db, venue);
+  return venue;
+}
+
+}  // namespace quillet::app
