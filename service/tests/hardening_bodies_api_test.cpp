@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "http/route_table.hpp"
-#include "support/test_service.hpp"
 #include "support/team_venue.hpp"
+#include "support/test_service.hpp"
 
 namespace quillet::test {
 namespace {
@@ -50,14 +50,16 @@ TEST_F(ApiTest, EachRouteReadsTheBodySizeItTakes) {
       {"public, within 4 KB", kLogin, login_body(http::kPublicBodyLimit), kJson, 200, ""},
       {"public, past 4 KB", kLogin, login_body(http::kPublicBodyLimit + 1), kJson, 413,
        "Die Anfrage ist zu groß (höchstens 4 KB)."},
-      {"public, 512 KB", kLogin, login_body(512 * 1024), kJson, 413, "Die Anfrage ist zu groß (höchstens 4 KB)."},
+      {"public, 512 KB", kLogin, login_body(512 * 1024), kJson, 413,
+       "Die Anfrage ist zu groß (höchstens 4 KB)."},
       // The notes limit refuses it, after the body was read.
       {"signed in, within 1 MB", kShifts, shift_body(http::kJsonBodyLimit), with_token(token), 422,
        "Feld „notes“ ist zu lang (höchstens 2000 Zeichen)."},
-      {"signed in, past 1 MB", kShifts, shift_body(http::kJsonBodyLimit + 1), with_token(token), 413,
-       "Die Anfrage ist zu groß (höchstens 1 MB)."},
+      {"signed in, past 1 MB", kShifts, shift_body(http::kJsonBodyLimit + 1), with_token(token),
+       413, "Die Anfrage ist zu groß (höchstens 1 MB)."},
       // No token: refused before the body is looked at, however malformed.
-      {"no token, malformed body", kShifts, std::string(200 * 1024, '['), kJson, 401, "Nicht angemeldet."},
+      {"no token, malformed body", kShifts, std::string(200 * 1024, '['), kJson, 401,
+       "Nicht angemeldet."},
   };
   for (const auto& c : cases) {
     auto r = service.request("POST", c.target, c.body, c.headers);
@@ -88,7 +90,8 @@ TEST_F(ApiTest, JsonBodiesAreReadStrictly) {
   };
   const Case cases[] = {
       // Two values for one field: which one would a check see, which one the store?
-      {kLogin, R"({"venue_code":"BAR1","pin":"000000","pin":"111111"})", false, "Feld „pin“ kommt mehrfach vor."},
+      {kLogin, R"({"venue_code":"BAR1","pin":"000000","pin":"111111"})", false,
+       "Feld „pin“ kommt mehrfach vor."},
       {kLogin, R"({"venue_code":"BAR1\u0000x","pin":"111111"})", false,
        "Feld „venue_code“ enthält ein unzulässiges Zeichen (NUL)."},
       {kLogin, R"({"venue_code":"BAR1","pin":"111111","x":)" + deep + "}", false,
@@ -108,7 +111,8 @@ TEST_F(ApiTest, JsonBodiesAreReadStrictly) {
     EXPECT_EQ(r.detail(), c.detail) << c.body.substr(0, 200);
   }
   // Nothing of it reached the store.
-  EXPECT_TRUE(service.get(kShifts + "?date_from=2030-01-01&date_to=2030-01-31", token).json().empty());
+  EXPECT_TRUE(
+      service.get(kShifts + "?date_from=2030-01-01&date_to=2030-01-31", token).json().empty());
 }
 
 TEST_F(ApiTest, TheSignInAnswerIsNeverCached) {

@@ -7,8 +7,8 @@
 #include <regex>
 
 #include "http/router.hpp"
-#include "support/test_service.hpp"
 #include "support/team_venue.hpp"
+#include "support/test_service.hpp"
 
 namespace quillet::test {
 namespace {
@@ -28,11 +28,13 @@ TEST_F(ApiTest, PathAndQueryTextThatIsNotCleanIsRefusedOnEveryRoute) {
     for (const std::string bad : {"%ff", "%00", "x%c3", "%ed%a0%80"}) {
       const std::string what = route.method + " " + path + " with " + bad;
       if (plain != path) {
-        auto r = service.request(route.method, std::regex_replace(path, parameter, "A" + bad), "", auth);
+        auto r =
+            service.request(route.method, std::regex_replace(path, parameter, "A" + bad), "", auth);
         EXPECT_EQ(r.status, 400) << what << ": " << r.body;
         EXPECT_EQ(r.detail(), "Ungültige Adresse.") << what;
       }
-      auto r = service.request(route.method, plain + "?date_from=2030-01-01&staff_id=" + bad, "", auth);
+      auto r =
+          service.request(route.method, plain + "?date_from=2030-01-01&staff_id=" + bad, "", auth);
       EXPECT_EQ(r.status, 400) << what << " in the query: " << r.body;
       EXPECT_EQ(r.detail(), "Parameter „staff_id“ ist kein gültiger Text.") << what;
     }
@@ -45,7 +47,9 @@ class ShiftInput : public ApiTest {
   void SetUp() override { v = make_team_venue(service, "INPUT", 600000); }
 
   HttpResult create(nlohmann::json changes = nlohmann::json::object()) {
-    nlohmann::json body{{"shift_type", "Theke"}, {"start_time", "10:00"}, {"end_time", "18:00"},
+    nlohmann::json body{{"shift_type", "Theke"},
+                        {"start_time", "10:00"},
+                        {"end_time", "18:00"},
                         {"shift_date", "2030-01-07"}};
     body.update(changes);
     return service.post(kShifts, body, v.token("manager"));
@@ -58,8 +62,10 @@ TEST_F(ShiftInput, AVersionPast32BitsIsInputNotAFault) {
   auto created = create();
   ASSERT_EQ(created.status, 201) << created.body;
   const std::string id = created.json()["id"];
-  for (std::int64_t version : {std::int64_t(4294967297), std::int64_t(2147483648), std::int64_t(-1)}) {
-    auto r = service.patch(kShifts + "/" + id, {{"version", version}, {"notes", "x"}}, v.token("manager"));
+  for (std::int64_t version :
+       {std::int64_t(4294967297), std::int64_t(2147483648), std::int64_t(-1)}) {
+    auto r = service.patch(kShifts + "/" + id, {{"version", version}, {"notes", "x"}},
+                           v.token("manager"));
     EXPECT_EQ(r.status, 422) << version << ": " << r.body;
     EXPECT_EQ(r.json()["detail"]["field"], "version") << r.body;
   }
@@ -103,6 +109,12 @@ TEST_F(ShiftInput, NamesAndCodesRefuseDirectionControls) {
     EXPECT_EQ(r.status, c.status) << c.changes.dump() << ": " << r.body;
     if (c.status == 422) EXPECT_NE(r.detail().find("Schreibrichtung"), std::string::npos) << r.body;
   }
+  auto person =
+      service.post("/api/v1/sv/owner/staff",
+                   {{"display_name", "Anna ‮regnif"}, {"role", "staff"}, {"pin", "135790"}},
+                   v.token("manager"));
+  EXPECT_EQ(person.status, 422) << person.body;
+  EXPECT_EQ(person.json()["detail"]["field"], "display_name") << person.body;
 }
 
 }  // namespace

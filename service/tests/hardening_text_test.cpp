@@ -1,13 +1,14 @@
 // The shared readers every route inherits: text from a path, a query or a
 // JSON body is valid UTF-8 without NUL; JSON keys occur once and nest only
 // so deep; lengths count characters; names refuse direction controls.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "http/http_error.hpp"
 #include "http/input.hpp"
 #include "http/json_body.hpp"
+#include "http/strict_json.hpp"
 #include "http/text.hpp"
 #include "http/url.hpp"
 
@@ -23,11 +24,11 @@ TEST(Text, Utf8AndNul) {
       {"", true, true},
       {"a\0b"s, true, false},
       {"\xff", false, false},
-      {"\xc3", false, false},                  // truncated
-      {"\xc0\xaf", false, false},              // overlong "/"
-      {"\xed\xa0\x80", false, false},          // surrogate
-      {"\xf4\x90\x80\x80", false, false},      // above U+10FFFF
-      {"\x80", false, false},                  // stray continuation byte
+      {"\xc3", false, false},              // truncated
+      {"\xc0\xaf", false, false},          // overlong "/"
+      {"\xed\xa0\x80", false, false},      // surrogate
+      {"\xf4\x90\x80\x80", false, false},  // above U+10FFFF
+      {"\x80", false, false},              // stray continuation byte
   };
   for (const auto& [text, utf8, clean] : cases) {
     EXPECT_EQ(is_utf8(text), utf8) << text;
@@ -80,7 +81,9 @@ std::string refusal(const std::string& body) {
   }
 }
 
-std::string nested(std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); }
+std::string nested(std::size_t depth) {
+  return std::string(depth, '[') + std::string(depth, ']');
+}
 
 TEST(JsonBody, RefusesDuplicatesNulAndDeepNesting) {
   EXPECT_EQ(refusal(R"({"a": 1, "b": {"a": 2}, "c": [{"a": 3}, {"a": 4}]})"), "");

@@ -1,13 +1,13 @@
 // Guessing PINs over real HTTP, on SQLite and PostgreSQL: each way around the
 // sign-in limit that a probe of the service found, shut; and the PIN rules
 // that make choosing or changing a PIN no cheaper way to learn one.
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <latch>
 #include <set>
 #include <thread>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "identity/members.hpp"
 #include "support/test_service.hpp"
@@ -27,7 +27,8 @@ class SignInAbuse : public ApiTest {
     manager = service.add_member(venue, "manager", "333333", "Max", "Manager");
     stranger = service.add_member(other_venue, "owner", "444444", "Sven", "Stranger");
   }
-  HttpResult login(const std::string& code, const std::string& pin, const std::string& staff_id = "") {
+  HttpResult login(const std::string& code, const std::string& pin,
+                   const std::string& staff_id = "") {
     nlohmann::json body{{"venue_code", code}, {"pin", pin}};
     if (!staff_id.empty()) body["staff_id"] = staff_id;
     return service.post(kLogin, body);
@@ -53,11 +54,14 @@ TEST_F(SignInAbuse, ACodeWithANulIsRefusedAndNeverAFreshLimit) {
     auto r = login(std::string("BAR1\0", 5) + std::to_string(n), "111111");
     EXPECT_TRUE(refused(r)) << n << ": " << r.status << " " << r.body;
   }
-  for (const std::string code : {std::string("BAR1\0", 5), std::string("bar1\0 ", 6), std::string("BAR1\u202E"),
-                                 std::string("BAR 1"), std::string(33, 'B')})
+  for (const std::string code :
+       {std::string("BAR1\0", 5), std::string("bar1\0 ", 6), std::string("BAR1\u202E"),
+        std::string("BAR 1"), std::string(33, 'B')})
     EXPECT_TRUE(refused(login(code, "111111"))) << code;
   EXPECT_TRUE(refused_as_input(service.get("/api/v1/sv/auth/venues/BAR1%00x/staff-directory")));
-  EXPECT_EQ(service.get("/api/v1/sv/auth/venues/" + std::string(40, 'X') + "/staff-directory").status, 422);
+  EXPECT_EQ(
+      service.get("/api/v1/sv/auth/venues/" + std::string(40, 'X') + "/staff-directory").status,
+      422);
   EXPECT_EQ(login("BAR1", "111111").status, 429);
 }
 
@@ -113,7 +117,8 @@ TEST_F(SignInAbuse, OnePersonMistypingLocksOnlyThem) {
 TEST_F(SignInAbuse, AVenueTakesAtMostFiftyFailuresWhoeverIsPicked) {
   std::vector<Member> people;
   for (int i = 0; i < 10; ++i)
-    people.push_back(service.add_member(venue, "staff", std::to_string(500000 + i), "Person", std::to_string(i)));
+    people.push_back(service.add_member(venue, "staff", std::to_string(500000 + i), "Person",
+                                        std::to_string(i)));
   int evaluated = 0;
   for (const auto& p : people)
     for (int i = 0; i < 6; ++i) evaluated += login("BAR1", "999999", p.id).status == 401;
@@ -149,7 +154,8 @@ TEST_F(SignInAbuse, NothingTellsAKnownCodeFromAnUnknownOne) {
   int answered = 0;
   for (int i = 0; i < 70; ++i) {
     auto code = i % 2 ? std::string("BAR1") : "NOPE" + std::to_string(i);
-    if (service.get("/api/v1/sv/auth/venues/" + code + "/staff-directory").status == 200) ++answered;
+    if (service.get("/api/v1/sv/auth/venues/" + code + "/staff-directory").status == 200)
+      ++answered;
   }
   EXPECT_EQ(answered, 60);
 }
@@ -174,9 +180,10 @@ TEST_F(SignInAbuse, RightSignInsAreLimitedPerAddress) {
 TEST_F(SignInAbuse, APinRefusedAsTakenCountsLikeAFailedSignIn) {
   auto manager_token = service.sign_in("BAR1", "333333");
   auto create = [&](const std::string& pin) {
-    return service.post("/api/v1/sv/owner/staff", {{"display_name", "Neu Person"}, {"pin", pin}}, manager_token);
+    return service.post("/api/v1/sv/owner/staff", {{"display_name", "Neu Person"}, {"pin", pin}},
+                        manager_token);
   };
-  EXPECT_EQ(create("12345").status, 422);  // not six digits: refused, not counted
+  EXPECT_EQ(create("12345").status, 422);   // not six digits: refused, not counted
   EXPECT_EQ(create("444444").status, 201);  // another venue's PIN is free here
   EXPECT_EQ(create("222222").status, 409);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(create("111111").status, 409) << i;
@@ -187,12 +194,15 @@ TEST_F(SignInAbuse, APinRefusedAsTakenCountsLikeAFailedSignIn) {
 
   // The owner chooses under their own count; changing one's own PIN counts too.
   auto owner_token = service.sign_in("BAR1", "111111");
-  EXPECT_EQ(service.post("/api/v1/sv/owner/staff", {{"display_name", "Zweite Person"}, {"pin", "765432"}},
-                         owner_token).status,
+  EXPECT_EQ(service
+                .post("/api/v1/sv/owner/staff",
+                      {{"display_name", "Zweite Person"}, {"pin", "765432"}}, owner_token)
+                .status,
             201);
   auto staff_token = service.sign_in("BAR1", "222222", staff.id);
   auto change = [&](const std::string& next) {
-    return service.post("/api/v1/sv/venue/pin", {{"current_pin", "222222"}, {"new_pin", next}}, staff_token);
+    return service.post("/api/v1/sv/venue/pin", {{"current_pin", "222222"}, {"new_pin", next}},
+                        staff_token);
   };
   for (int i = 0; i < 5; ++i) EXPECT_EQ(change("333333").status, 409) << i;
   EXPECT_EQ(change("333333").status, 429);
@@ -203,16 +213,27 @@ TEST_F(SignInAbuse, AManagerCreatesNoOneAboveThemAndEveryPinIsSixDigits) {
   auto manager_token = service.sign_in("BAR1", "333333");
   auto staff_token = service.sign_in("BAR1", "222222");
   const std::string path = "/api/v1/sv/owner/staff";
-  EXPECT_EQ(service.post(path, {{"display_name", "Anna Alt"}, {"pin", "1234"}}, manager_token).status, 422);
-  EXPECT_EQ(service.post(path, {{"display_name", "Anna Alt"}, {"pin", "12345678"}}, manager_token).status, 422);
-  EXPECT_EQ(service.post(path, {{"display_name", "Anna Alt"}, {"pin", "61616a"}}, manager_token).status, 422);
   EXPECT_EQ(
-      service.post(path, {{"display_name", "Anna Alt"}, {"pin", "616161"}, {"role", "owner"}}, manager_token).status,
+      service.post(path, {{"display_name", "Anna Alt"}, {"pin", "1234"}}, manager_token).status,
+      422);
+  EXPECT_EQ(
+      service.post(path, {{"display_name", "Anna Alt"}, {"pin", "12345678"}}, manager_token).status,
+      422);
+  EXPECT_EQ(
+      service.post(path, {{"display_name", "Anna Alt"}, {"pin", "61616a"}}, manager_token).status,
+      422);
+  EXPECT_EQ(service
+                .post(path, {{"display_name", "Anna Alt"}, {"pin", "616161"}, {"role", "owner"}},
+                      manager_token)
+                .status,
+            403);
+  EXPECT_EQ(
+      service.post(path, {{"display_name", "Anna Alt"}, {"pin", "616161"}}, staff_token).status,
       403);
-  EXPECT_EQ(service.post(path, {{"display_name", "Anna Alt"}, {"pin", "616161"}}, staff_token).status, 403);
 
-  auto created = service.post(path, {{"display_name", "  Anna Maria Alt "}, {"pin", "616161"}, {"role", "bartender"}},
-                              manager_token);
+  auto created = service.post(
+      path, {{"display_name", "  Anna Maria Alt "}, {"pin", "616161"}, {"role", "bartender"}},
+      manager_token);
   ASSERT_EQ(created.status, 201) << created.body;
   EXPECT_EQ(created.json()["first_name"], "Anna");
   EXPECT_EQ(created.json()["last_name"], "Maria Alt");
@@ -235,17 +256,23 @@ TEST_F(SignInAbuse, TheServiceSuggestsAFreePinToManagement) {
   }
   EXPECT_GT(seen.size(), 15u);  // random, not a sequence
   auto pin = *seen.begin();
-  EXPECT_EQ(service.post("/api/v1/sv/owner/staff", {{"display_name", "Vorschlag"}, {"pin", pin}}, manager_token).status,
+  EXPECT_EQ(service
+                .post("/api/v1/sv/owner/staff", {{"display_name", "Vorschlag"}, {"pin", pin}},
+                      manager_token)
+                .status,
             201);
-  EXPECT_EQ(
-      service.post("/api/v1/sv/owner/staff/pin-suggestion", nlohmann::json(), service.sign_in("BAR1", "222222")).status,
-      403);
+  EXPECT_EQ(service
+                .post("/api/v1/sv/owner/staff/pin-suggestion", nlohmann::json(),
+                      service.sign_in("BAR1", "222222"))
+                .status,
+            403);
 }
 
 TEST_F(SignInAbuse, ChangingOnesPinChecksTheCurrentOneUnderTheSignInLimit) {
   auto token = service.sign_in("BAR1", "222222", staff.id);
   auto change = [&](const std::string& current, const std::string& next) {
-    return service.post("/api/v1/sv/venue/pin", {{"current_pin", current}, {"new_pin", next}}, token);
+    return service.post("/api/v1/sv/venue/pin", {{"current_pin", current}, {"new_pin", next}},
+                        token);
   };
   EXPECT_EQ(change("222222", "12345").status, 422);
   for (int i = 0; i < 5; ++i) {
@@ -263,7 +290,8 @@ TEST_F(SignInAbuse, ChangingOnesPinChecksTheCurrentOneUnderTheSignInLimit) {
 TEST_F(SignInAbuse, ANewPinEndsEveryEarlierSession) {
   auto desk = service.sign_in("BAR1", "222222", staff.id);
   auto phone = service.sign_in("BAR1", "222222");
-  auto changed = service.post("/api/v1/sv/venue/pin", {{"current_pin", "222222"}, {"new_pin", "818181"}}, desk);
+  auto changed = service.post("/api/v1/sv/venue/pin",
+                              {{"current_pin", "222222"}, {"new_pin", "818181"}}, desk);
   ASSERT_EQ(changed.status, 200) << changed.body;
   EXPECT_EQ(changed.header("cache-control"), "no-store");
   auto fresh = changed.json()["access_token"].get<std::string>();

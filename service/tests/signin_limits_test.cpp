@@ -2,18 +2,18 @@
 // before evaluate, bounded memory), whose attempts sign-in counts under which
 // key, the PIN check pool's queue limit, and the one normal form of venue
 // codes.
+#include <gtest/gtest.h>
+
 #include <atomic>
 #include <chrono>
 #include <latch>
 #include <thread>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "common/attempt_limiter.hpp"
 #include "auth/pin_check_pool.hpp"
 #include "auth/signin_throttle.hpp"
 #include "auth/token.hpp"
+#include "common/attempt_limiter.hpp"
 #include "identity/venue_code.hpp"
 
 namespace quillet::auth {
@@ -25,8 +25,8 @@ using common::Limit;
 using Clock = AttemptLimiter::Clock;
 const Clock::time_point t0 = Clock::time_point{} + 1000h;
 
-std::int64_t reserve_one(AttemptLimiter& l, const std::string& key, Clock::time_point now, std::size_t max = 5,
-                         std::chrono::seconds window = 15min) {
+std::int64_t reserve_one(AttemptLimiter& l, const std::string& key, Clock::time_point now,
+                         std::size_t max = 5, std::chrono::seconds window = 15min) {
   const Limit limit{key, max, window};
   return l.reserve({&limit, 1}, now);
 }
@@ -112,14 +112,16 @@ TEST(AttemptLimiter, DropsKeysWhoseWindowHasPassed) {
 TEST(AttemptLimiter, RefusesKeysLongerThanTheCap) {
   AttemptLimiter l(10);
   EXPECT_NO_THROW(reserve_one(l, std::string(AttemptLimiter::kMaxKeyLength, 'k'), t0));
-  EXPECT_THROW(reserve_one(l, std::string(AttemptLimiter::kMaxKeyLength + 1, 'k'), t0), std::invalid_argument);
+  EXPECT_THROW(reserve_one(l, std::string(AttemptLimiter::kMaxKeyLength + 1, 'k'), t0),
+               std::invalid_argument);
   EXPECT_THROW(reserve_one(l, std::string(4 << 20, 'k'), t0), std::invalid_argument);
   EXPECT_EQ(l.size(), 1u);
 }
 
 // --- whose failures sign-in counts ------------------------------------------
 
-SignInAttempt with_person(const std::string& code, const std::string& staff_id, const std::string& address) {
+SignInAttempt with_person(const std::string& code, const std::string& staff_id,
+                          const std::string& address) {
   return {code, staff_id, address};
 }
 SignInAttempt without_person(const std::string& code, const std::string& address) {
@@ -262,7 +264,10 @@ TEST(VenueCode, OneNormalFormOrNone) {
       {"bar-1", "BAR-1"},
       {"AB", "AB"},
       {std::string(32, 'X'), std::string(32, 'X')},
-      {std::string("DEMO\0" "123", 8), std::nullopt},
+      {std::string("DEMO\0"
+                   "123",
+                   8),
+       std::nullopt},
       {std::string("DEMO\0", 5), std::nullopt},
       {"A", std::nullopt},
       {"", std::nullopt},
@@ -277,7 +282,8 @@ TEST(VenueCode, OneNormalFormOrNone) {
       {"DEMO%00", std::nullopt},
       {"DEMO'--", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(normal_venue_code(c.typed), c.normal) << c.typed.substr(0, 40);
+  for (const auto& c : cases)
+    EXPECT_EQ(normal_venue_code(c.typed), c.normal) << c.typed.substr(0, 40);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // with a detail and Retry-After, never 500; broken pooled connections are
 // replaced, so the service recovers by itself; a SQLite write lock held past
 // the busy timeout is a 503 too.
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -11,8 +12,6 @@
 #include <map>
 #include <mutex>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "support/test_service.hpp"
 
@@ -26,13 +25,18 @@ const std::string kShifts = "/api/v1/sv/shifts";
 const std::string kWeek = kShifts + "?date_from=2030-01-07&date_to=2030-01-13";
 
 nlohmann::json shift_body() {
-  return {{"shift_type", "Theke"}, {"start_time", "10:00"}, {"end_time", "18:00"}, {"shift_date", "2030-01-07"}};
+  return {{"shift_type", "Theke"},
+          {"start_time", "10:00"},
+          {"end_time", "18:00"},
+          {"shift_date", "2030-01-07"}};
 }
 
 void expect_unavailable(const HttpResult& r) {
   EXPECT_EQ(r.status, 503) << r.body;
   EXPECT_EQ(r.header("retry-after").value_or(""), "5");
-  EXPECT_EQ(r.detail(), "Die Datenbank ist gerade nicht erreichbar. Bitte in einigen Sekunden erneut versuchen.");
+  EXPECT_EQ(
+      r.detail(),
+      "Die Datenbank ist gerade nicht erreichbar. Bitte in einigen Sekunden erneut versuchen.");
 }
 
 // Signed-in reads and writes from several clients until stopped, counting
@@ -61,7 +65,8 @@ class Load {
   void run(int i) {
     while (running_) {
       auto r = i == 0 ? service_.post(kShifts, shift_body(), token_) : service_.get(kWeek, token_);
-      if (i == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a week fills slowly
+      if (i == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));  // a week fills slowly
       std::lock_guard lock(mutex_);
       ++counts_[r.status];
       if (r.status == 503) unavailable_ = r;
@@ -100,13 +105,15 @@ class OwnPostgres {
  private:
   // scripts/pg.sh of the repository the test was built in.
   static std::string script() {
-    for (auto p = fs::read_symlink("/proc/self/exe").parent_path(); p != p.parent_path(); p = p.parent_path())
+    for (auto p = fs::read_symlink("/proc/self/exe").parent_path(); p != p.parent_path();
+         p = p.parent_path())
       if (fs::exists(p / "scripts" / "pg.sh")) return (p / "scripts" / "pg.sh").string();
     throw std::runtime_error("scripts/pg.sh not found above the test executable");
   }
   void pg_ctl(const std::string& args) {
     const char* bin = std::getenv("PG_BIN");
-    std::string command = std::string(bin ? bin : "/usr/lib/postgresql/15/bin") + "/pg_ctl -D " + dir_ + "/data " + args;
+    std::string command = std::string(bin ? bin : "/usr/lib/postgresql/15/bin") + "/pg_ctl -D " +
+                          dir_ + "/data " + args;
     if (::getuid() == 0) command = "runuser -u postgres -- " + command;  // as pg.sh does
     run_for_output(command + " >/dev/null");
   }
@@ -152,13 +159,15 @@ TEST(StoreFaults, ThePostgresqlServerRestartsUnderLoad) {
 
   Load load(*service, token);
   std::this_thread::sleep_for(500ms);
-  for (const auto& [status, n] : load.take_counts()) EXPECT_TRUE(status == 200 || status == 201) << status;
+  for (const auto& [status, n] : load.take_counts())
+    EXPECT_TRUE(status == 200 || status == 201) << status;
   server.stop();
   std::this_thread::sleep_for(2s);
   auto away = load.take_counts();
   EXPECT_EQ(away.count(500), 0u);
   EXPECT_GT(away[503], 0);
-  for (const auto& [status, n] : away) EXPECT_TRUE(status == 503 || status == 200 || status == 201) << status;
+  for (const auto& [status, n] : away)
+    EXPECT_TRUE(status == 503 || status == 200 || status == 201) << status;
   if (auto r = load.last_unavailable()) expect_unavailable(*r);
 
   server.start();
@@ -188,8 +197,9 @@ TEST_F(ApiTest, PooledConnectionsEndedByTheServerAreReplaced) {
     for (auto& c : clients) c.join();
     // An administrator (or a failover) ends every session of the database.
     service.db().with_global([](store::GlobalDb& g) {
-      g.query("SELECT pg_terminate_backend(pid) AS ended FROM pg_stat_activity "
-              "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+      g.query(
+          "SELECT pg_terminate_backend(pid) AS ended FROM pg_stat_activity "
+          "WHERE datname = current_database() AND pid <> pg_backend_pid()");
     });
     std::this_thread::sleep_for(100ms);
     for (int i = 0; i < 8; ++i) {

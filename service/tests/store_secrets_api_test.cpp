@@ -4,10 +4,10 @@
 // lookup values, names, notes) to its messages, and PostgreSQL's details
 // quote the whole failing row; these tests make statements that carry such
 // values fail on a constraint and look for them everywhere.
+#include <gtest/gtest.h>
+
 #include <regex>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "app/cli.hpp"
 #include "app/secrets.hpp"
@@ -32,7 +32,8 @@ void forbid(store::Database& db, const std::string& table, const std::string& ev
   db.with_global([&](store::GlobalDb& g) {
     if (g.backend() == store::Backend::postgresql) {
       const std::string on_columns = std::regex_replace(condition, std::regex("NEW\\."), "");
-      g.exec("ALTER TABLE " + table + " ADD CONSTRAINT forbidden CHECK (NOT (" + on_columns + ")) NOT VALID");
+      g.exec("ALTER TABLE " + table + " ADD CONSTRAINT forbidden CHECK (NOT (" + on_columns +
+             ")) NOT VALID");
     } else {
       g.exec("CREATE TRIGGER forbidden BEFORE " + event + " ON " + table + " WHEN " + condition +
              " BEGIN SELECT RAISE(ABORT, 'forbidden'); END");
@@ -48,14 +49,19 @@ TEST_F(ApiTest, AFailedStatementLogsItsTemplateNotItsValues) {
 
   CaptureStderr();
   auto r = service.post("/api/v1/sv/shifts",
-                        {{"shift_type", "Theke"}, {"start_time", "10:00"}, {"end_time", "18:00"},
-                         {"shift_date", "2030-01-07"}, {"notes", "Vertretung für Sabine (Attest bis Freitag)"}},
+                        {{"shift_type", "Theke"},
+                         {"start_time", "10:00"},
+                         {"end_time", "18:00"},
+                         {"shift_date", "2030-01-07"},
+                         {"notes", "Vertretung für Sabine (Attest bis Freitag)"}},
                         token);
   const std::string log = GetCapturedStderr();
   EXPECT_EQ(r.status, 500) << r.body;
   EXPECT_EQ(r.detail(), "Interner Fehler. Bitte später erneut versuchen.");
   EXPECT_NE(log.find("INSERT INTO shifts"), std::string::npos) << log;
-  EXPECT_TRUE(std::regex_search(log, std::regex(R"(\((SQLite|PostgreSQL) \w+\) in: INSERT INTO shifts)"))) << log;
+  EXPECT_TRUE(
+      std::regex_search(log, std::regex(R"(\((SQLite|PostgreSQL) \w+\) in: INSERT INTO shifts)")))
+      << log;
   for (const std::string* text : {&log, static_cast<const std::string*>(&r.body)}) {
     for (const char* secret : {"Attest", "Sabine", "Theke", "2030-01-07"})
       EXPECT_EQ(text->find(secret), std::string::npos) << secret << " in: " << *text;
@@ -80,16 +86,18 @@ CliRun cli(std::vector<std::string> args) {
 
 TEST(StoreSecrets, AFailedPinChangeShowsNoHashNoLookupValueNoPin) {
   ScratchDatabase db;
-  const std::vector<std::string> settings{"--db", db.url(), "--key-dir", db.dir(), "--pin-hash-cost", "min"};
+  const std::vector<std::string> settings{"--db",   db.url(),          "--key-dir",
+                                          db.dir(), "--pin-hash-cost", "min"};
   auto with = [&](std::vector<std::string> args) {
     args.insert(args.end(), settings.begin(), settings.end());
     return cli(args);
   };
-  auto created = with({"create-venue", "--code", "BAR1", "--name", "Bar", "--owner-first-name", "Erika",
-                       "--owner-pin", "111111"});
+  auto created = with({"create-venue", "--code", "BAR1", "--name", "Bar", "--owner-first-name",
+                       "Erika", "--owner-pin", "111111"});
   ASSERT_EQ(created.exit_code, 0) << created.err;
   std::smatch ids;
-  ASSERT_TRUE(std::regex_search(created.out, ids, std::regex("venue id (\\w+), owner id (\\w+)"))) << created.out;
+  ASSERT_TRUE(std::regex_search(created.out, ids, std::regex("venue id (\\w+), owner id (\\w+)")))
+      << created.out;
   const std::string venue_id = ids[1], owner_id = ids[2];
   {
     store::Database store(db.url(), 1);
@@ -100,7 +108,8 @@ TEST(StoreSecrets, AFailedPinChangeShowsNoHashNoLookupValueNoPin) {
   EXPECT_EQ(refused.exit_code, 1);
   const std::string output = refused.out + refused.err;
   EXPECT_NE(output.find("UPDATE staff SET pin_hash"), std::string::npos) << output;
-  const identity::PinHasher pins(app::load_or_create_key(db.dir(), "pin.key"), identity::pin_hash_cost("min"));
+  const identity::PinHasher pins(app::load_or_create_key(db.dir(), "pin.key"),
+                                 identity::pin_hash_cost("min"));
   EXPECT_EQ(output.find(pins.lookup(venue_id, "654321")), std::string::npos) << output;
   EXPECT_EQ(output.find("$argon2id"), std::string::npos) << output;
   EXPECT_EQ(output.find("654321"), std::string::npos) << output;

@@ -66,7 +66,8 @@ TEST_F(HealthData, OnlyManagementSeesTheKindAndNotesOfAnAbsence) {
 TEST_F(HealthData, VacationIsUndisclosedToo) {
   // Showing "urlaub" but hiding "krank" would tell the one from the other.
   add_absence(service, v, v.person("bartender").id, "urlaub", "2030-05-01", "2030-05-10");
-  auto list = service.get("/api/v1/sv/absences?date_from=2030-05-01&date_to=2030-05-31", v.token("staff"));
+  auto list =
+      service.get("/api/v1/sv/absences?date_from=2030-05-01&date_to=2030-05-31", v.token("staff"));
   ASSERT_EQ(list.status, 200) << list.body;
   ASSERT_EQ(list.json().size(), 1u);
   EXPECT_EQ(list.json()[0]["absence_type"], "abwesend");

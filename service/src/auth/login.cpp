@@ -28,7 +28,8 @@ std::string minutes_text(std::int64_t seconds) {
 bool is_id(std::string_view id) {
   if (id.empty() || id.size() > 64) return false;
   for (char c : id)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_'))
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' ||
+          c == '_'))
       return false;
   return true;
 }
@@ -45,19 +46,21 @@ SignInAttempt read_attempt(const nlohmann::json& body, const http::Request& req)
 // The member this attempt names: the picked person of that venue, or the
 // venue's member with this PIN. Nothing tells an unknown venue code from a
 // person or PIN that is not the venue's.
-std::optional<store::Row> find_member(store::Database& db, const SignInAttempt& a, const std::string& pin,
-                                      const identity::PinHasher& pins) {
+std::optional<store::Row> find_member(store::Database& db, const SignInAttempt& a,
+                                      const std::string& pin, const identity::PinHasher& pins) {
   std::optional<store::Row> member;
   db.with_global([&](store::GlobalDb& g) {
     auto venue = g.query_one("SELECT id FROM venues WHERE code = :code", {{"code", a.venue_code}});
     if (!venue) return;
     const auto& venue_id = venue->str("id");
-    const std::string select = "SELECT pin_hash, credential_version, " + std::string(identity::kMemberColumns) +
+    const std::string select = "SELECT pin_hash, credential_version, " +
+                               std::string(identity::kMemberColumns) +
                                " FROM staff WHERE venue_id = :venue AND ";
     if (a.staff_id) {
       member = g.query_one(select + "id = :id", {{"venue", venue_id}, {"id", *a.staff_id}});
     } else {
-      member = g.query_one(select + "pin_lookup = :lookup", {{"venue", venue_id}, {"lookup", pins.lookup(venue_id, pin)}});
+      member = g.query_one(select + "pin_lookup = :lookup",
+                           {{"venue", venue_id}, {"lookup", pins.lookup(venue_id, pin)}});
     }
   });
   return member;
@@ -65,7 +68,9 @@ std::optional<store::Row> find_member(store::Database& db, const SignInAttempt& 
 }  // namespace
 
 AuthService::AuthService(const AuthConfig& config)
-    : tokens_(config.token_key), pins_(config.pin_key, config.pin_cost), ttl_(config.token_ttl_seconds) {}
+    : tokens_(config.token_key),
+      pins_(config.pin_key, config.pin_cost),
+      ttl_(config.token_ttl_seconds) {}
 
 SignInThrottle::Clock::time_point AuthService::reserve_attempt(const SignInAttempt& attempt) {
   const auto now = SignInThrottle::Clock::now();
@@ -76,12 +81,15 @@ SignInThrottle::Clock::time_point AuthService::reserve_attempt(const SignInAttem
   return now;
 }
 
-bool AuthService::pin_matches(const SignInAttempt& attempt, SignInThrottle::Clock::time_point reserved_at,
-                              const std::string& pin, const std::string& pin_hash) {
-  auto right = pin_checks_.run([&] { return identity::is_valid_pin(pin) && pins_.verify(pin, pin_hash); });
+bool AuthService::pin_matches(const SignInAttempt& attempt,
+                              SignInThrottle::Clock::time_point reserved_at, const std::string& pin,
+                              const std::string& pin_hash) {
+  auto right =
+      pin_checks_.run([&] { return identity::is_valid_pin(pin) && pins_.verify(pin, pin_hash); });
   if (!right) {
     sign_ins_.withdraw(attempt, reserved_at);
-    throw HttpError(503, "Gerade melden sich viele an. Bitte gleich noch einmal versuchen.", {{"Retry-After", "1"}});
+    throw HttpError(503, "Gerade melden sich viele an. Bitte gleich noch einmal versuchen.",
+                    {{"Retry-After", "1"}});
   }
   return *right;
 }
@@ -94,13 +102,15 @@ http::Response AuthService::login(const http::Request& req, store::Database& db)
   const auto now = reserve_attempt(attempt);
   if (!identity::is_valid_pin(pin)) throw HttpError(401, kInvalidCredentials);
   auto member = find_member(db, attempt, pin, pins_);
-  if (!member || !pin_matches(attempt, now, pin, member->str("pin_hash"))) throw HttpError(401, kInvalidCredentials);
+  if (!member || !pin_matches(attempt, now, pin, member->str("pin_hash")))
+    throw HttpError(401, kInvalidCredentials);
   // Only after the right PIN: a wrong guess must not learn who is deactivated.
   if (!member->boolean("is_active")) throw HttpError(403, "Dieses Konto ist deaktiviert.");
 
   sign_ins_.succeeded(attempt, member->str("id"), now);
-  auto token = tokens_.issue(member->str("id"), member->str("venue_id"), member->integer("credential_version"),
-                             std::int64_t(std::time(nullptr)), ttl_);
+  auto token =
+      tokens_.issue(member->str("id"), member->str("venue_id"),
+                    member->integer("credential_version"), std::int64_t(std::time(nullptr)), ttl_);
   return http::Response::json({{"access_token", token},
                                {"token_type", "bearer"},
                                {"staff", identity::own_record(*member)}});

@@ -1,10 +1,14 @@
 #include "auth/pin_check_pool.hpp"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 
 namespace quillet::auth {
 
-PinCheckPool::PinCheckPool(std::size_t threads, std::size_t max_waiting) : max_waiting_(max_waiting) {
+PinCheckPool::PinCheckPool(std::size_t threads, std::size_t max_waiting)
+    : max_waiting_(max_waiting) {
   threads = std::max<std::size_t>(threads, 1);
   threads_.reserve(threads);
   for (std::size_t i = 0; i < threads; ++i) threads_.emplace_back([this] { work(); });
@@ -37,6 +41,9 @@ std::optional<bool> PinCheckPool::run(std::function<bool()> check) {
 }
 
 void PinCheckPool::work() {
+  // Below the request workers: when cores are short, ordinary requests go
+  // first and sign-ins wait a little longer.
+  setpriority(PRIO_PROCESS, gettid(), 10);
   for (;;) {
     Job job;
     {

@@ -1,10 +1,10 @@
 #pragma once
 // PIN checks (Argon2id: tens of milliseconds of one core and 64 MB each at
-// the default cost) run on a few threads of their own behind a short queue.
-// However many sign-ins arrive, they use at most those threads' cores and
-// memory and hold at most threads + max_waiting request workers; the rest are
-// told to come back instead of queueing, so ordinary requests keep their
-// workers and cores.
+// the default cost) run on a few threads of their own behind a short queue,
+// at a lower scheduling priority than the request workers. However many
+// sign-ins arrive, they use at most those threads' cores and memory and hold
+// at most threads + max_waiting request workers; the rest are told to come
+// back instead of queueing, so ordinary requests keep their workers and cores.
 #include <condition_variable>
 #include <cstddef>
 #include <deque>

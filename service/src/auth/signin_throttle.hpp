@@ -52,7 +52,8 @@ class SignInThrottle {
   // address, and that member's own earlier failures are forgiven. Earlier
   // failures under the venue and address stay: a right PIN in between must
   // not buy another round of guesses.
-  void succeeded(const SignInAttempt& attempt, const std::string& member_id, Clock::time_point reserved_at);
+  void succeeded(const SignInAttempt& attempt, const std::string& member_id,
+                 Clock::time_point reserved_at);
   // The PIN was never checked (the check was refused for load): the attempt
   // counts nowhere.
   void withdraw(const SignInAttempt& attempt, Clock::time_point reserved_at);

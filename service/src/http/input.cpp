@@ -44,12 +44,14 @@ std::optional<std::string> optional_name(const nlohmann::json& body, std::string
   auto text = optional_text(body, field, max_length);
   if (text && has_bidi_control(*text)) {
     invalid(field, "Feld „" + std::string(field) +
-                       "“ enthält Steuerzeichen für die Schreibrichtung; sie sind in Namen und Codes nicht erlaubt.");
+                       "“ enthält Steuerzeichen für die Schreibrichtung; sie sind in Namen und "
+                       "Codes nicht erlaubt.");
   }
   return text;
 }
 
-std::string required_name(const nlohmann::json& body, std::string_view field, std::size_t max_length) {
+std::string required_name(const nlohmann::json& body, std::string_view field,
+                          std::size_t max_length) {
   require_string(body, field);  // 422 when missing or not a text
   auto text = optional_name(body, field, max_length);
   if (!text) invalid(field, "Feld „" + std::string(field) + "“ darf nicht leer sein.");
@@ -76,8 +78,8 @@ std::int64_t int_in_range(const nlohmann::json& body, std::string_view field, st
   return within(optional_int(body, field).value_or(fallback), field, min, max);
 }
 
-std::int64_t required_int_in_range(const nlohmann::json& body, std::string_view field, std::int64_t min,
-                                   std::int64_t max) {
+std::int64_t required_int_in_range(const nlohmann::json& body, std::string_view field,
+                                   std::int64_t min, std::int64_t max) {
   return within(require_int(body, field), field, min, max);
 }
 

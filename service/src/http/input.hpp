@@ -31,8 +31,8 @@ std::string required_name(const nlohmann::json& body, std::string_view field,
 std::optional<std::string> optional_time(const nlohmann::json& body, std::string_view field);
 std::int64_t int_in_range(const nlohmann::json& body, std::string_view field, std::int64_t fallback,
                           std::int64_t min, std::int64_t max);
-std::int64_t required_int_in_range(const nlohmann::json& body, std::string_view field, std::int64_t min,
-                                   std::int64_t max);
+std::int64_t required_int_in_range(const nlohmann::json& body, std::string_view field,
+                                   std::int64_t min, std::int64_t max);
 // The largest value of an INTEGER column: 32 bits on PostgreSQL. A number
 // stored in one (a version, a count) is checked against it as input.
 inline constexpr std::int64_t kMaxInteger = 2147483647;

@@ -1,10 +1,9 @@
 #include "http/json_body.hpp"
 
 #include <limits>
-#include <set>
-#include <vector>
 
 #include "http/http_error.hpp"
+#include "http/strict_json.hpp"
 
 namespace quillet::http {
 
@@ -83,43 +82,7 @@ bool is_time(std::string_view s) {
 nlohmann::json json_body(const Request& req) {
   if (req.body.empty())
     throw HttpError(422, "Die Anfrage hat keinen Inhalt (body required).");
-  // Checked while parsing, so that a hostile body is refused at its first
-  // fault instead of being built in memory first. The parser has checked
-  // UTF-8 already; a NUL it lets through as "\u0000".
-  struct Level {
-    bool object;
-    std::set<std::string> keys;
-  };
-  std::vector<Level> open;
-  std::string field;  // the latest key, to name in a refusal
-  const auto check = [&](int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    using Event = nlohmann::json::parse_event_t;
-    switch (event) {
-      case Event::object_start:
-      case Event::array_start:
-        if (open.size() >= kMaxJsonDepth)
-          throw HttpError(422, "Der Inhalt ist zu tief verschachtelt (höchstens " +
-                                   std::to_string(kMaxJsonDepth) + " Ebenen).");
-        open.push_back({event == Event::object_start, {}});
-        break;
-      case Event::object_end:
-      case Event::array_end: open.pop_back(); break;
-      case Event::key:
-        field = parsed.get<std::string>();
-        if (field.find('\0') != std::string::npos)
-          throw HttpError(422, "Der Inhalt enthält einen Feldnamen mit einem unzulässigen Zeichen (NUL).");
-        if (!open.back().keys.insert(field).second)
-          field_error(field, "Feld „" + field + "“ kommt mehrfach vor.");
-        break;
-      case Event::value:
-        if (parsed.is_string() && parsed.get_ref<const std::string&>().find('\0') != std::string::npos)
-          field_error(field, "Feld „" + field + "“ enthält ein unzulässiges Zeichen (NUL).");
-        break;
-    }
-    return true;
-  };
-  auto parsed = nlohmann::json::parse(req.body, check, /*allow_exceptions=*/false);
-  if (parsed.is_discarded()) throw HttpError(422, "Der Inhalt ist kein gültiges JSON.");
+  auto parsed = parse_strict_json(req.body);
   if (!parsed.is_object()) throw HttpError(422, "Der Inhalt muss ein JSON-Objekt sein.");
   return parsed;
 }

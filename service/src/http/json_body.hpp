@@ -12,11 +12,9 @@
 
 namespace quillet::http {
 
-// The body as a JSON object; 422 "body required" when empty, 422 when malformed
-// or not an object, when a key occurs twice in one object, when a text holds
-// a NUL, and when it nests deeper than kMaxJsonDepth.
+// The body as a JSON object, read strictly (see strict_json.hpp); 422 "body
+// required" when empty, 422 when it is not an object.
 nlohmann::json json_body(const Request& req);
-inline constexpr std::size_t kMaxJsonDepth = 32;
 // The body as a JSON object, or an empty object when there is no body.
 nlohmann::json optional_json_body(const Request& req);
 

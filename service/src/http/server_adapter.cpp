@@ -65,12 +65,15 @@ class RefusingLogger {
     const auto at = message.find("parser error HPE_");
     if (at == std::string::npos) return;
     const std::string_view error = std::string_view(message).substr(at + 13);
-    auto is = [&](std::string_view name) { return error.rfind(name, 0) == 0 && error.size() > name.size() && error[name.size()] == ':'; };
+    auto is = [&](std::string_view name) {
+      return error.rfind(name, 0) == 0 && error.size() > name.size() && error[name.size()] == ':';
+    };
     int status = 400;
     if (is("HPE_CB_url")) {
       status = 414;
       pending_refusal = refusal_text(status, "URI Too Long", "Die Adresse ist zu lang.");
-    } else if (is("HPE_CB_header_field") || is("HPE_CB_header_value") || is("HPE_HEADER_OVERFLOW")) {
+    } else if (is("HPE_CB_header_field") || is("HPE_CB_header_value") ||
+               is("HPE_HEADER_OVERFLOW")) {
       status = 431;
       pending_refusal = refusal_text(status, "Request Header Fields Too Large",
                                      "Die Kopfzeilen der Anfrage sind zu groß.");
@@ -103,16 +106,15 @@ void drain_then_close(asio::ip::tcp::socket socket) {
       read();
     }
     void read() {
-      socket.async_read_some(asio::buffer(buffer), asio::bind_executor(strand, [self = shared_from_this()](
-                                                                                   const asio::error_code& ec,
-                                                                                   std::size_t n) {
+      auto on_read = [self = shared_from_this()](const asio::error_code& ec, std::size_t n) {
         self->left -= std::min(self->left, n);
         if (ec || self->left == 0) {
           self->finish();
         } else {
           self->read();
         }
-      }));
+      };
+      socket.async_read_some(asio::buffer(buffer), asio::bind_executor(strand, std::move(on_read)));
     }
     void finish() {
       asio::error_code ignored;

@@ -48,7 +48,9 @@ bool is_utf8(std::string_view s) {
   return true;
 }
 
-bool is_clean_text(std::string_view s) { return s.find('\0') == std::string_view::npos && is_utf8(s); }
+bool is_clean_text(std::string_view s) {
+  return s.find('\0') == std::string_view::npos && is_utf8(s);
+}
 
 std::size_t character_count(std::string_view utf8) {
   std::size_t n = 0;

@@ -15,8 +15,9 @@ void PinChoices::assign(const std::string& chooser_id, const std::function<void(
   const common::Limit limit{"c|" + chooser_id, max_refusals_, window_};
   const auto now = common::AttemptLimiter::Clock::now();
   if (auto wait = refusals_.reserve({&limit, 1}, now); wait > 0) {
-    throw http::HttpError(429, "Zu oft eine bereits vergebene PIN gewählt. Bitte später erneut versuchen.",
-                          {{"Retry-After", std::to_string(wait)}});
+    throw http::HttpError(
+        429, "Zu oft eine bereits vergebene PIN gewählt. Bitte später erneut versuchen.",
+        {{"Retry-After", std::to_string(wait)}});
   }
   try {
     assign();

@@ -16,7 +16,8 @@ namespace quillet::identity {
 
 class PinChoices {
  public:
-  explicit PinChoices(std::size_t max_refusals = 5, std::chrono::seconds window = std::chrono::minutes(15));
+  explicit PinChoices(std::size_t max_refusals = 5,
+                      std::chrono::seconds window = std::chrono::minutes(15));
 
   // Runs assign (add_member or set_pin, which throw HttpError 409 for a PIN
   // already taken) for chooser_id; throws HttpError 429 with Retry-After

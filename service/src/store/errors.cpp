@@ -54,10 +54,14 @@ void throw_statement_error(const soci::soci_error& e, Backend backend, std::stri
   message += " in: ";
   message += sql;
   switch (kind) {
-    case Kind::unique: throw UniqueViolation(std::move(message), std::move(code));
-    case Kind::unavailable: throw Unavailable(std::move(message), std::move(code));
-    case Kind::invalid_value: throw InvalidValue(std::move(message), std::move(code));
-    case Kind::other: break;
+    case Kind::unique:
+      throw UniqueViolation(std::move(message), std::move(code));
+    case Kind::unavailable:
+      throw Unavailable(std::move(message), std::move(code));
+    case Kind::invalid_value:
+      throw InvalidValue(std::move(message), std::move(code));
+    case Kind::other:
+      break;
   }
   throw DatabaseError(std::move(message), std::move(code));
 }

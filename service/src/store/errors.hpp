@@ -50,8 +50,8 @@ class InvalidValue : public DatabaseError {
 
 // Throws the store error for a driver error raised while running `sql`.
 // `connection_lost` says whether the connection itself is gone.
-[[noreturn]] void throw_statement_error(const soci::soci_error& e, Backend backend, std::string_view sql,
-                                        bool connection_lost);
+[[noreturn]] void throw_statement_error(const soci::soci_error& e, Backend backend,
+                                        std::string_view sql, bool connection_lost);
 // Throws Unavailable for a connection that could not be opened. The driver's
 // text is kept: it names the server and the reason, and no statement ran yet.
 [[noreturn]] void throw_open_error(const soci::soci_error& e);

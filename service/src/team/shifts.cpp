@@ -98,7 +98,8 @@ http::Response update_shift(http::Context& ctx) {
   if (auto notes = http::optional_string(body, "notes")) {
     // The edit form always sends its notes: an emptied field clears them.
     changes.notes = trim(*notes);
-    if (http::character_count(*changes.notes) > kNotesLimit) invalid("notes", "Die Notiz ist zu lang.");
+    if (http::character_count(*changes.notes) > kNotesLimit)
+      invalid("notes", "Die Notiz ist zu lang.");
   }
   if (body.contains("break_minutes")) {
     changes.break_minutes = int_in_range(body, "break_minutes", 0, 0, 600);

@@ -16,10 +16,11 @@ bool may_create(const std::string& creator_role, const std::string& role) {
 }
 }  // namespace
 
-http::Response create_member(http::Context& ctx, const identity::PinHasher& pins, identity::PinChoices& choices) {
+http::Response create_member(http::Context& ctx, const identity::PinHasher& pins,
+                             identity::PinChoices& choices) {
   auto body = http::json_body(ctx.req);
   // The form sends first and last name joined by a blank.
-  auto name = http::required_text(body, "display_name", 120);
+  auto name = http::required_name(body, "display_name", 120);
   auto blank = name.find(' ');
   identity::NewMember m;
   m.first_name = name.substr(0, blank);

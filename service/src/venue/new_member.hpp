@@ -8,7 +8,8 @@
 
 namespace quillet::venue {
 
-http::Response create_member(http::Context& ctx, const identity::PinHasher& pins, identity::PinChoices& choices);
+http::Response create_member(http::Context& ctx, const identity::PinHasher& pins,
+                             identity::PinChoices& choices);
 http::Response pin_suggestion(http::Context& ctx, const identity::PinHasher& pins);
 
 }  // namespace quillet::venue
