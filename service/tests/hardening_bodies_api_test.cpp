@@ -64,7 +64,9 @@ TEST_F(ApiTest, EachRouteReadsTheBodySizeItTakes) {
   for (const auto& c : cases) {
     auto r = service.request("POST", c.target, c.body, c.headers);
     EXPECT_EQ(r.status, c.status) << c.what << ": " << r.body.substr(0, 300);
-    if (*c.detail) EXPECT_EQ(r.detail(), c.detail) << c.what;
+    if (*c.detail) {
+      EXPECT_EQ(r.detail(), c.detail) << c.what;
+    }
   }
 }
 

@@ -107,11 +107,13 @@ TEST_F(ShiftInput, NamesAndCodesRefuseDirectionControls) {
   for (const auto& c : cases) {
     auto r = create(c.changes);
     EXPECT_EQ(r.status, c.status) << c.changes.dump() << ": " << r.body;
-    if (c.status == 422) EXPECT_NE(r.detail().find("Schreibrichtung"), std::string::npos) << r.body;
+    if (c.status == 422) {
+      EXPECT_NE(r.detail().find("Schreibrichtung"), std::string::npos) << r.body;
+    }
   }
   auto person =
       service.post("/api/v1/sv/owner/staff",
-                   {{"display_name", "Anna ‮regnif"}, {"role", "staff"}, {"pin", "135790"}},
+                   {{"display_name", "Anna \u202Eregnif"}, {"role", "staff"}, {"pin", "135790"}},
                    v.token("manager"));
   EXPECT_EQ(person.status, 422) << person.body;
   EXPECT_EQ(person.json()["detail"]["field"], "display_name") << person.body;

@@ -101,7 +101,9 @@ TEST(JsonBody, RefusesDuplicatesNulAndDeepNesting) {
 }
 
 TEST(Input, LengthsCountCharactersAndNamesRefuseDirectionControls) {
-  const nlohmann::json body{{"umlauts", std::string(30, 'x') + "üüüüü"},
+  std::string umlauts(30, 'x');
+  umlauts += "üüüüü";
+  const nlohmann::json body{{"umlauts", umlauts},
                             {"spoofed", "Bar\u202Ekcirtap"},
                             {"arabic_note", "\u200Fملاحظة"}};
   EXPECT_EQ(optional_text(body, "umlauts", 35)->size(), 40u);  // 35 characters, 40 bytes

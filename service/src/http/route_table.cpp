@@ -27,16 +27,25 @@ List management_and(std::initializer_list<const char*> extra) {
 
 Route& RouteTable::add(std::string method, Family family, std::string path, roles::List roles,
                        Handler handler) {
-  auto& route = routes_.emplace_back(Route{std::move(method), family, std::move(path), std::move(roles),
-                                           std::move(handler), nullptr, kJsonBodyLimit});
+  auto& route = routes_.emplace_back();
+  route.method = std::move(method);
+  route.family = family;
+  route.path = std::move(path);
+  route.roles = std::move(roles);
+  route.handler = std::move(handler);
+  route.max_body_bytes = kJsonBodyLimit;
   route.subsystem = subsystem_;
   return route;
 }
 
 Route& RouteTable::add_public(std::string method, Family family, std::string path,
                               PublicHandler handler) {
-  auto& route = routes_.emplace_back(Route{std::move(method), family, std::move(path), {}, nullptr,
-                                           std::move(handler), kPublicBodyLimit});
+  auto& route = routes_.emplace_back();
+  route.method = std::move(method);
+  route.family = family;
+  route.path = std::move(path);
+  route.public_handler = std::move(handler);
+  route.max_body_bytes = kPublicBodyLimit;
   route.subsystem = subsystem_;
   return route;
 }
