@@ -19,11 +19,14 @@ std::string with_connect_timeout(const std::string& url) {
   return url + (url.find('?') == std::string::npos ? "?" : "&") + "connect_timeout=5";
 }
 
-PGconn* postgresql_handle(soci::session& s) {
+// The backends' type information is not exported by the SOCI libraries, so
+// the sanitizer's check of the downcast cannot link; the backend is known
+// from how the session was opened.
+__attribute__((no_sanitize("vptr"))) PGconn* postgresql_handle(soci::session& s) {
   return static_cast<soci::postgresql_session_backend*>(s.get_backend())->conn_;
 }
 
-sqlite_api::sqlite3* sqlite_handle(soci::session& s) {
+__attribute__((no_sanitize("vptr"))) sqlite_api::sqlite3* sqlite_handle(soci::session& s) {
   return static_cast<soci::sqlite3_session_backend*>(s.get_backend())->conn_;
 }
 
