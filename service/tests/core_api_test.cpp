@@ -218,7 +218,7 @@ class TenantIsolation : public ApiTest {
     if (j.is_object()) {
       for (auto it = j.begin(); it != j.end(); ++it) {
         const auto& key = it.key();
-        if (it->is_string() && (key == "id" || key.size() > 3 && key.compare(key.size() - 3, 3, "_id") == 0))
+        if (it->is_string() && (key == "id" || (key.size() > 3 && key.compare(key.size() - 3, 3, "_id") == 0)))
           ids.insert(it->get<std::string>());
         collect_ids(*it, ids);
       }

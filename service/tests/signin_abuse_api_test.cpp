@@ -54,7 +54,7 @@ TEST_F(SignInAbuse, ACodeWithANulIsRefusedAndNeverAFreshLimit) {
     auto r = login(std::string("BAR1\0", 5) + std::to_string(n), "111111");
     EXPECT_TRUE(refused(r)) << n << ": " << r.status << " " << r.body;
   }
-  for (const std::string code :
+  for (const std::string& code :
        {std::string("BAR1\0", 5), std::string("bar1\0 ", 6), std::string("BAR1\u202E"),
         std::string("BAR 1"), std::string(33, 'B')})
     EXPECT_TRUE(refused(login(code, "111111"))) << code;

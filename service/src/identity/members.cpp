@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "http/http_error.hpp"
+#include "http/json_value.hpp"
 #include "http/route_table.hpp"
 #include "identity/caller_cache.hpp"
 #include "identity/venue_code.hpp"
@@ -131,8 +132,7 @@ const char* const kMemberColumns =
 
 namespace {
 nlohmann::json text_or_null(const store::Row& r, std::string_view column) {
-  auto v = r.opt_str(column);
-  return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
+  return http::or_null(r.opt_str(column));
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "team/clock_json.hpp"
 
 #include "common/civil_time.hpp"
+#include "http/json_value.hpp"
 #include "team/clock_rules.hpp"
 #include "team/durations.hpp"
 #include "team/members.hpp"
@@ -10,10 +11,6 @@ namespace quillet::team {
 using common::parse_instant;
 
 namespace {
-
-nlohmann::json opt_json(const std::optional<std::string>& v) {
-  return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
-}
 
 std::optional<std::int64_t> gross_minutes(const ClockEntry& e) {
   if (!e.clock_out) return std::nullopt;
@@ -40,19 +37,19 @@ nlohmann::json entry_json(const ClockEntry& e) {
           {"staff_display_name", e.staff_display_name},
           {"work_date", e.work_date},
           {"clock_in", e.clock_in},
-          {"clock_out", opt_json(e.clock_out)},
+          {"clock_out", http::or_null(e.clock_out)},
           {"break_minutes", e.break_minutes},
           {"actual_hours", net ? nlohmann::json(hours_of(*net)) : nlohmann::json(nullptr)},
           {"total_hours", gross ? nlohmann::json(hours_of(*gross)) : nlohmann::json(nullptr)},
           {"status", e.status},
           {"is_unplanned", !e.shift_id.has_value()},
           {"is_auto_clock_in", e.is_auto_clock_in},
-          {"notes", opt_json(e.notes)},
+          {"notes", http::or_null(e.notes)},
           {"correction_pending", e.correction_pending},
-          {"shift_id", opt_json(e.shift_id)},
-          {"planned_shift_type", opt_json(e.shift_type)},
-          {"planned_start_time", opt_json(e.planned_start)},
-          {"planned_end_time", opt_json(e.planned_end)}};
+          {"shift_id", http::or_null(e.shift_id)},
+          {"planned_shift_type", http::or_null(e.shift_type)},
+          {"planned_start_time", http::or_null(e.planned_start)},
+          {"planned_end_time", http::or_null(e.planned_end)}};
 }
 
 nlohmann::json correction_json(const Correction& c) {
@@ -60,10 +57,10 @@ nlohmann::json correction_json(const Correction& c) {
           {"entry_id", c.entry_id},
           {"staff_id", c.staff_id},
           {"staff_name", c.staff_name},
-          {"before_clock_in", opt_json(c.before_clock_in)},
-          {"before_clock_out", opt_json(c.before_clock_out)},
+          {"before_clock_in", http::or_null(c.before_clock_in)},
+          {"before_clock_out", http::or_null(c.before_clock_out)},
           {"after_clock_in", c.after_clock_in},
-          {"after_clock_out", opt_json(c.after_clock_out)},
+          {"after_clock_out", http::or_null(c.after_clock_out)},
           {"reason", c.reason},
           {"is_automatic", c.is_automatic},
           {"requested_by_name",

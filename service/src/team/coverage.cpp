@@ -1,6 +1,7 @@
 #include "team/coverage.hpp"
 
 #include "common/civil_time.hpp"
+#include "http/json_value.hpp"
 #include "http/http_error.hpp"
 #include "http/input.hpp"
 #include "http/json_body.hpp"
@@ -18,10 +19,6 @@ using http::optional_text;
 
 namespace {
 
-nlohmann::json opt_json(const std::optional<std::string>& v) {
-  return v ? nlohmann::json(*v) : nlohmann::json(nullptr);
-}
-
 nlohmann::json request_json(const CoverageRequest& r) {
   return {{"id", r.id},
           {"shift_id", r.shift_id},
@@ -29,16 +26,16 @@ nlohmann::json request_json(const CoverageRequest& r) {
           {"request_type", r.request_type},
           {"requester_id", r.requester_id},
           {"requester_name", r.requester_name},
-          {"claimant_id", opt_json(r.claimant_id)},
-          {"claimant_name", opt_json(r.claimant_name)},
+          {"claimant_id", http::or_null(r.claimant_id)},
+          {"claimant_name", http::or_null(r.claimant_name)},
           {"shift_date", r.shift_date},
           {"shift_type", r.shift_type},
           {"start_time", r.start_time},
           {"end_time", r.end_time},
-          {"reason", opt_json(r.reason)},
-          {"manager_notes", opt_json(r.manager_notes)},
+          {"reason", http::or_null(r.reason)},
+          {"manager_notes", http::or_null(r.manager_notes)},
           {"created_at", r.created_at},
-          {"decided_at", opt_json(r.decided_at)}};
+          {"decided_at", http::or_null(r.decided_at)}};
 }
 
 // Puts `staff_id` on the shift unless already there; refuses with the reason.

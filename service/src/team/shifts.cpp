@@ -1,6 +1,7 @@
 #include "team/shifts.hpp"
 
 #include "common/civil_time.hpp"
+#include "http/json_value.hpp"
 #include "http/http_error.hpp"
 #include "http/input.hpp"
 #include "http/json_body.hpp"
@@ -174,10 +175,9 @@ http::Response available_staff(http::Context& ctx) {
          {"display_name", a.member.display_name},
          {"name", full_name(a.member)},
          {"role", a.member.role},
-         {"arbeitsbereich", a.member.arbeitsbereich ? nlohmann::json(*a.member.arbeitsbereich)
-                                                    : nlohmann::json(nullptr)},
+         {"arbeitsbereich", http::or_null(a.member.arbeitsbereich)},
          {"is_available", !a.reason},
-         {"reason", a.reason ? nlohmann::json(*a.reason) : nlohmann::json(nullptr)}});
+         {"reason", http::or_null(a.reason)}});
   }
   return http::Response::json(out);
 }

@@ -46,8 +46,8 @@ struct Member {
 
 struct ServiceOptions {
   std::int64_t token_ttl = 43200;
-  std::vector<std::string> cors_origins;
-  std::string ui_dir;
+  std::vector<std::string> cors_origins{};
+  std::string ui_dir{};
   std::size_t max_body_mb = 16;
 };
 
