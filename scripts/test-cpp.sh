@@ -1,17 +1,17 @@
 #!/usr/bin/env bash
-# The C++ test run (after `make build`):
+# The C++ test run:
 #   0. the service's include layering (scripts/check-layers.sh);
-#   1. every CTest test of build/ except the window smoke test, on SQLite, and
-#      at the same time the service API tests against a throw-away PostgreSQL
-#      15 server; meanwhile the sanitizer build compiles at low priority;
-#   2. the sanitizer build's (build-asan: service, its tests, the host's
-#      Qt-free library) unit and API tests; any sanitizer report fails the run.
+#   1. the test build (build-asan: AddressSanitizer and UndefinedBehaviorSanitizer
+#      over the service, its tests and the host's Qt-free library) — the only
+#      build that compiles the tests, so each test file compiles once;
+#   2. its unit and API tests on SQLite and, side by side, the API tests against
+#      a throw-away PostgreSQL 15 server; any sanitizer report fails the run.
 # The API tests spend most of their time waiting on sockets and the disk, so
-# running the two databases side by side and compiling under them costs little
-# wall time; each suite's output is printed whole, one after the other.
+# the two databases run side by side; each suite's output is printed whole,
+# one after the other.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-JOBS=${JOBS:-2}
+JOBS=${JOBS:-$(nproc)}
 logs=$(mktemp -d /tmp/quillet-cpp-tests-XXXXXX)
 pg_dir=$(mktemp -d /tmp/quillet-pg-XXXXXX)
 cleanup() {
@@ -26,37 +26,32 @@ t0=$(date +%s)
 echo "--- service layering"
 bash scripts/check-layers.sh
 
+echo "--- test build (AddressSanitizer, UndefinedBehaviorSanitizer)"
 # Line tables are enough for sanitizer reports and compile much faster than full debug information.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DQUILLET_SANITIZE=ON >/dev/null
-nice -n 10 cmake --build build-asan -j "$JOBS" >"$logs/asan-build.log" 2>&1 &
-asan_build=$!
-
+# The database server starts while the tests compile.
 QUILLET_TEST_PG=$(bash scripts/pg.sh start "$pg_dir")
-ctest --test-dir build -LE smoke --output-on-failure -j "$JOBS" >"$logs/sqlite.log" 2>&1 &
+if ! cmake --build build-asan -j "$JOBS" >"$logs/build.log" 2>&1; then
+  cat "$logs/build.log"
+  exit 1
+fi
+tail -n 1 "$logs/build.log"
+phase "test build done"
+
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
+ctest --test-dir build-asan -L 'unit|api' --output-on-failure -j "$JOBS" >"$logs/sqlite.log" 2>&1 &
 sqlite_run=$!
-QUILLET_TEST_PG=$QUILLET_TEST_PG ctest --test-dir build -L api --output-on-failure -j "$JOBS" >"$logs/pg.log" 2>&1 &
+QUILLET_TEST_PG=$QUILLET_TEST_PG ctest --test-dir build-asan -L api --output-on-failure -j "$JOBS" >"$logs/pg.log" 2>&1 &
 pg_run=$!
 
 failed=0
 wait $sqlite_run || failed=1
-echo "--- C++ tests (SQLite)"
+echo "--- C++ unit and API tests (SQLite)"
 cat "$logs/sqlite.log"
 wait $pg_run || failed=1
 echo "--- service API tests (PostgreSQL)"
 cat "$logs/pg.log"
 phase "SQLite and PostgreSQL tests done"
-if ((failed)); then exit 1; fi
-bash scripts/pg.sh stop "$pg_dir"
-
-echo "--- sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
-if ! wait $asan_build; then
-  cat "$logs/asan-build.log"
-  exit 1
-fi
-tail -n 1 "$logs/asan-build.log"
-phase "sanitizer build done"
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp
-ctest --test-dir build-asan -L 'unit|api' --output-on-failure -j "$JOBS"
-phase "sanitizer tests done"
+exit $failed
