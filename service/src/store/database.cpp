@@ -246,6 +246,7 @@ struct Database::Impl {
   std::vector<std::unique_ptr<Connection>> all;
   std::vector<Connection*> idle;
   std::chrono::steady_clock::time_point next_attempt;
+  std::chrono::steady_clock::time_point last_connected;
 
   Connection& borrow() {
     std::unique_lock lock(mutex);
@@ -269,6 +270,7 @@ struct Database::Impl {
         if (std::chrono::steady_clock::now() < next_attempt)
           throw Unavailable("database unreachable: waiting before the next attempt to connect", "");
         all.push_back(nullptr);  // reserve the slot while opening without the lock
+        const auto attempt_started = std::chrono::steady_clock::now();
         lock.unlock();
         std::unique_ptr<Connection> c;
         try {
@@ -276,11 +278,16 @@ struct Database::Impl {
         } catch (...) {
           lock.lock();
           all.erase(std::find(all.begin(), all.end(), nullptr));
-          next_attempt = std::chrono::steady_clock::now() + kReconnectPause;
+          // An attempt begun while the server was still starting may fail
+          // after another one got through; the server is back, so no pause.
+          if (last_connected < attempt_started)
+            next_attempt = std::chrono::steady_clock::now() + kReconnectPause;
           available.notify_one();
           throw;
         }
         lock.lock();
+        last_connected = std::chrono::steady_clock::now();
+        next_attempt = {};
         auto slot = std::find(all.begin(), all.end(), nullptr);
         *slot = std::move(c);
         return **slot;
