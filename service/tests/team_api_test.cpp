@@ -58,8 +58,9 @@ TEST_F(TeamApi, ShiftLifecycleWithVersions) {
   EXPECT_EQ(s["break_minutes"], 30);
   EXPECT_EQ(s["duration_minutes"], 360);
 
-  // Every signed-in role reads the plan; the range is inclusive.
-  auto listed = shifts_between("2030-03-15", "2030-03-15", "bartender");
+  // The range is inclusive; a draft is management's until published (the
+  // other roles' view: team_plan_visibility_api_test).
+  auto listed = shifts_between("2030-03-15", "2030-03-15", "manager");
   ASSERT_EQ(listed.size(), 1u);
   EXPECT_EQ(listed[0]["id"], id);
   EXPECT_TRUE(shifts_between("2030-03-16", "2030-03-20").empty());

@@ -19,6 +19,7 @@ class HealthData : public ApiTest {
                                 std::string("Grippe, Attest folgt")});
     });
     shift = create_shift(service, v, "2030-03-16", "10:00", "18:00");
+    publish(service, v, shift);
   }
 
   static bool is_management(const std::string& role) {

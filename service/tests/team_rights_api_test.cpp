@@ -32,6 +32,7 @@ Records arrange(TestService& service, const TeamVenue& v) {
   r.shift = create_shift(service, v, day, "18:00", "23:00");
   r.assigned_staff = v.person("server").id;
   assign(service, v, r.shift, r.assigned_staff);
+  publish(service, v, r.shift);
   r.entry = add_clock_entry(service, v, worker.id, std::nullopt, "2025-05-10",
                             "2025-05-10T16:00:00Z", "2025-05-10T21:00:00Z", "completed");
   const std::string corrected =

@@ -1,5 +1,7 @@
 #include "http/route_table.hpp"
 
+#include <algorithm>
+
 namespace quillet::http {
 
 const char* family_prefix(Family f) {
@@ -17,6 +19,10 @@ namespace roles {
 const List all = {"owner",   "super_admin", "manager", "staff",    "buchhaltung", "finance",
                   "server",  "bartender",   "cook",    "security", "barback",     "system"};
 const List management = {"owner", "super_admin", "manager"};
+
+bool is_management(std::string_view role) {
+  return std::find(management.begin(), management.end(), role) != management.end();
+}
 
 List management_and(std::initializer_list<const char*> extra) {
   List l = management;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "http/request.hpp"
@@ -44,6 +45,7 @@ using List = std::vector<std::string>;
 extern const List all;          // every signed-in role
 extern const List management;   // owner, super_admin, manager
 List management_and(std::initializer_list<const char*> extra);
+bool is_management(std::string_view role);
 }  // namespace roles
 
 // The largest body a route accepts; a larger one is refused with 413 before

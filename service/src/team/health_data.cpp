@@ -4,9 +4,6 @@
 
 namespace quillet::team {
 
-bool sees_health_data(const http::Caller& viewer) {
-  const auto& management = http::roles::management;
-  return std::find(management.begin(), management.end(), viewer.role) != management.end();
-}
+bool sees_health_data(const http::Caller& viewer) { return http::roles::is_management(viewer.role); }
 
 }  // namespace quillet::team

@@ -32,7 +32,8 @@ AssignedStaff assigned_of(const store::Row& r) {
 }  // namespace
 
 std::vector<Shift> ShiftStore::in_range(const std::string& first_day, const std::string& last_day,
-                                        const std::optional<std::string>& staff_id) {
+                                        const std::optional<std::string>& staff_id,
+                                        bool published_only) {
   std::string sql = std::string(kShiftColumns) +
                     "WHERE venue_id = :venue_id AND shift_date >= :first AND shift_date <= :last ";
   store::Params p{{"first", first_day}, {"last", last_day}};
@@ -40,6 +41,7 @@ std::vector<Shift> ShiftStore::in_range(const std::string& first_day, const std:
     sql += "AND id IN (SELECT shift_id FROM shift_assignments WHERE venue_id = :venue_id AND staff_id = :staff) ";
     p.add("staff", *staff_id);
   }
+  if (published_only) sql += "AND status = 'confirmed' ";
   sql += "ORDER BY shift_date, start_time, id";
   std::vector<Shift> shifts;
   for (const auto& r : db_.query(sql, p)) shifts.push_back(shift_of(r));

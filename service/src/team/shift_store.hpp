@@ -47,9 +47,11 @@ class ShiftStore {
   explicit ShiftStore(store::VenueDb& db) : db_(db) {}
 
   // Shifts whose day lies in [first_day, last_day], optionally only those the
-  // member is assigned to; ordered by day and start.
+  // member is assigned to, and only published ones for whoever may not see
+  // drafts; ordered by day and start.
   std::vector<Shift> in_range(const std::string& first_day, const std::string& last_day,
-                              const std::optional<std::string>& staff_id = std::nullopt);
+                              const std::optional<std::string>& staff_id = std::nullopt,
+                              bool published_only = false);
   std::optional<Shift> find(const std::string& id);
   std::optional<std::string> id_for_request_key(const std::string& request_key);
 

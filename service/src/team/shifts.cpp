@@ -8,6 +8,7 @@
 #include "http/text.hpp"
 #include "team/durations.hpp"
 #include "team/members.hpp"
+#include "team/plan_visibility.hpp"
 #include "team/shift_json.hpp"
 #include "team/shift_store.hpp"
 #include "team/staffing.hpp"
@@ -55,7 +56,8 @@ http::Response list_shifts(http::Context& ctx) {
   auto staff_id = ctx.req.query_value("staff_id");
   if (staff_id && staff_id->empty()) staff_id.reset();
   ShiftStore shifts(ctx.db);
-  return shifts_response(shifts.in_range(range.first, range.last, staff_id));
+  return shifts_response(
+      shifts.in_range(range.first, range.last, staff_id, !sees_draft_shifts(ctx.caller)));
 }
 
 http::Response create_shift(http::Context& ctx) {
@@ -167,6 +169,8 @@ http::Response unassign_shift(http::Context& ctx) {
 http::Response available_staff(http::Context& ctx) {
   ShiftStore shifts(ctx.db);
   const Shift shift = require_shift(shifts, ctx.req.param("id"));
+  // A draft does not exist for whoever may not read it.
+  if (!is_published(shift) && !sees_draft_shifts(ctx.caller)) http::fail(404, kShiftNotFound);
   nlohmann::json out = nlohmann::json::array();
   for (const auto& a : availability_for(ctx.db, shift, ctx.caller)) {
     out.push_back(

@@ -36,6 +36,11 @@ void assign(TestService& service, const TeamVenue& v, const std::string& shift_i
   ASSERT_EQ(r.status, 200) << r.body;
 }
 
+void publish(TestService& service, const TeamVenue& v, const std::string& shift_id) {
+  auto r = service.post("/api/v1/sv/shifts/" + shift_id + "/publish", nlohmann::json(), v.token("manager"));
+  ASSERT_EQ(r.status, 200) << r.body;
+}
+
 std::string add_absence(TestService& service, const TeamVenue& v, const std::string& staff_id,
                         const std::string& type, const std::string& first,
                         const std::string& last) {

@@ -29,6 +29,8 @@ std::string create_shift(TestService& service, const TeamVenue& v, const std::st
                          const std::string& area = "Theke", int required = 1);
 void assign(TestService& service, const TeamVenue& v, const std::string& shift_id,
             const std::string& staff_id);
+// Publishes a draft: only then do roles outside management read it.
+void publish(TestService& service, const TeamVenue& v, const std::string& shift_id);
 
 // Straight into the store, as the service would have written them.
 std::string add_absence(TestService& service, const TeamVenue& v, const std::string& staff_id,
