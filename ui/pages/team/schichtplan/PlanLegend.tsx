@@ -25,6 +25,13 @@ export function PlanLegend() {
         {t("schichtplan.legendOpen")}
       </li>
       <li className="flex items-center gap-1.5">
+        <span
+          className="h-3 w-4 rounded-sm border border-dashed"
+          style={{ borderColor: "var(--text-secondary)", background: "var(--status-neutral-bg)" }}
+        />
+        {t("schichtplan.legendDraft")}
+      </li>
+      <li className="flex items-center gap-1.5">
         <span className="h-3 w-4 rounded-sm border border-dashed border-[#E8736C] bg-[#E8736C]/15" />
         {t("schichtplan.legendAiSuggestion")}
       </li>

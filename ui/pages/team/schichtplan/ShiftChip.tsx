@@ -2,7 +2,7 @@ import { useDraggable } from "@dnd-kit/core";
 import { Sparkles } from "lucide-react";
 import type { MouseEvent } from "react";
 import type { Shift } from "../api";
-import { areaColour, areaOf, chipTime, type DragSource } from "./grid";
+import { areaColour, areaOf, chipTime, isUnpublished, type DragSource } from "./grid";
 
 export interface ChipDragData {
   shift: Shift;
@@ -28,13 +28,17 @@ export function ShiftChip({ shift, source, rowKey, selected, onOpen, onToggleSel
   const colour = areaColour(areaOf(shift));
   const suggestion = shift.status === "pending";
   const open = source === "open-row";
+  // Drafts are lighter and dashed until published: other roles do not see them yet.
+  const draft = isUnpublished(shift);
   const style = open
     ? { borderColor: "#dc2626", color: "#dc2626", background: "white" }
     : selected
       ? { background: "var(--coral)", color: "white", outline: "2px solid var(--coral)", outlineOffset: 1 }
       : suggestion
         ? { background: `${colour}21`, color: colour, border: `1px dashed ${colour}`, opacity: 0.85 }
-        : { background: colour, color: "white" };
+        : draft
+          ? { background: `${colour}38`, color: "var(--text-primary)", border: `1px dashed ${colour}` }
+          : { background: colour, color: "white" };
   return (
     <button
       ref={setNodeRef}
@@ -42,6 +46,7 @@ export function ShiftChip({ shift, source, rowKey, selected, onOpen, onToggleSel
       data-testid="shift-chip"
       data-shift-id={shift.id}
       data-source={source}
+      data-draft={draft || undefined}
       className={`flex w-full items-center gap-1 truncate rounded-md px-1.5 py-1 text-left text-[11px] font-semibold ${open ? "border" : ""}`}
       style={{ ...style, opacity: isDragging ? 0.4 : style.opacity }}
       {...attributes}

@@ -10,7 +10,7 @@ import { useDeleteShift, usePublishShift } from "../queries";
 import { DrawerDetails } from "./DrawerDetails";
 import { DrawerStaff } from "./DrawerStaff";
 import { areaBadgeClass, drawerFigures, hoursAndMinutes } from "./drawer";
-import { areaOf } from "./grid";
+import { areaOf, isUnpublished } from "./grid";
 
 interface Props {
   shift: Shift;
@@ -44,11 +44,12 @@ export function ShiftDrawer({ shift, venueName, onClose }: Props) {
   const figures = drawerFigures(shift);
   const area = areaOf(shift);
   const isPublished = published || shift.status === "confirmed";
-  const status =
-    shift.status === "confirmed"
-      ? t("schichtplan.statusConfirmed")
-      : shift.status === "pending"
-        ? t("schichtplan.statusPending")
+  const status = isPublished
+    ? t("schichtplan.statusConfirmed")
+    : shift.status === "pending"
+      ? t("schichtplan.statusPending")
+      : isUnpublished(shift)
+        ? t("schichtplan.statusDraft")
         : t("schichtplan.statusOpen");
   const duration = hoursAndMinutes(figures.grossMinutes);
 
