@@ -92,7 +92,8 @@ export default defineConfig({
     proxy: { "/api": process.env.QUILLET_DEV_SERVICE ?? "http://127.0.0.1:8780" },
   },
   build: {
-    outDir: `${uiDir}dist`,
+    // QUILLET_UI_DIST lets parallel work trees build and test without sharing one output folder.
+    outDir: process.env.QUILLET_UI_DIST ?? `${uiDir}dist`,
     emptyOutDir: true,
     target: "es2020",
     // The desktop window's engine is Chromium 102 (Qt 6.4): newer CSS gets its fallbacks.

@@ -7,7 +7,7 @@ import { createInterface } from "node:readline";
 
 export const repoRoot = resolve(import.meta.dirname, "../..");
 const binary = process.env.QUILLET_SERVICE_BIN ?? join(repoRoot, "build/service/quillet-service");
-const uiDir = join(repoRoot, "ui/dist");
+const uiDir = process.env.QUILLET_UI_DIST ?? join(repoRoot, "ui/dist");
 
 /** @typedef {{ url: string, stop: () => Promise<void> }} RunningService */
 
@@ -22,7 +22,7 @@ const uiDir = join(repoRoot, "ui/dist");
  */
 export async function startService(env = {}, setup = []) {
   if (!existsSync(binary)) throw new Error(`venue service not built: ${binary} (make build)`);
-  if (!existsSync(join(uiDir, "index.html"))) throw new Error("interface not built: ui/dist (npm run build)");
+  if (!existsSync(join(uiDir, "index.html"))) throw new Error(`interface not built: ${uiDir} (npm run build)`);
   const dir = mkdtempSync(join(tmpdir(), "quillet-e2e-"));
   /** @type {import("node:child_process").ChildProcess | undefined} */
   let child;
