@@ -21,6 +21,7 @@ export const sharedKeys = {
   todoLists: ["todos", "lists"] as const,
   todosToday: ["todos", "today"] as const,
   venue: ["venue", "settings"] as const,
+  workAreas: ["venue", "work-areas"] as const,
   settlementsReview: (day: string) => ["settlements", "review", day] as const,
   settlement: (id: string) => ["settlements", "detail", id] as const,
   kassenschnitt: (day: string) => ["kassenschnitt", day] as const,

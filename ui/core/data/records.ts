@@ -72,6 +72,8 @@ export interface Shift {
   version?: number;
   notes?: string | null;
   break_minutes?: number;
+  /** A published shift edited since: staff see it as it is now, marked, until it is published again. */
+  changed_since_publish?: boolean;
 }
 
 export function normaliseShift(raw: Raw): Shift {
@@ -96,6 +98,7 @@ export function normaliseShift(raw: Raw): Shift {
     version: count(raw.version),
     notes: nullableText(raw.notes),
     break_minutes: count(raw.break_minutes),
+    changed_since_publish: flag(raw.changed_since_publish),
   };
 }
 
@@ -204,4 +207,15 @@ export function normaliseVenue(raw: Raw): VenueRecord {
     venue_code: text(raw.venue_code),
     timezone: text(raw.timezone),
   };
+}
+
+/** One of the venue's work areas; shifts name their area by `label`. */
+export interface WorkArea {
+  id: string;
+  label: string;
+  icon?: string;
+}
+
+export function normaliseWorkArea(raw: Raw): WorkArea {
+  return { id: id(raw.id), label: text(raw.label) ?? id(raw.id), icon: text(raw.icon) };
 }

@@ -15,6 +15,7 @@ import {
   normaliseShift,
   normaliseStaffMember,
   normaliseVenue,
+  normaliseWorkArea,
   recordsOf,
 } from "./records";
 
@@ -98,6 +99,10 @@ export const useVenueSettings = () =>
   useShared(k.venue, async () => normaliseVenue(asRecord(await apiJson("/venue"))), {
     enabled: readStored(StorageKeys.token) !== null,
   });
+
+/** The venue's work areas in their order: the shift plan's dialog, filter, colours and legend all follow it. */
+export const useWorkAreas = () =>
+  useShared(k.workAreas, records("/venue/work-areas", normaliseWorkArea, ["work_areas"]), { staleTime: 5 * 60_000 });
 
 export const useSettlementsReview = (day: string | undefined) =>
   useShared(
