@@ -96,6 +96,7 @@ const std::vector<RouteProbe>& venue_route_probes() {
       {"GET /api/v1/sv/staff/me"},
       {"GET /api/v1/sv/venue"},
       {"GET /api/v1/sv/staff/list"},
+      {"GET /api/v1/sv/venue/work-areas"},
       {"POST /api/v1/sv/owner/staff"},  // creates in the caller's venue only
       {"POST /api/v1/sv/owner/staff/pin-suggestion"},
   };

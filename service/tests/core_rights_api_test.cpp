@@ -79,6 +79,12 @@ const RouteCase kRoutes[] = {
      [](const Caller&) {
        return Call{"GET", "/staff/list", {}};
      }},
+    {"work areas",
+     false,
+     {},
+     [](const Caller&) {
+       return Call{"GET", "/venue/work-areas", {}};
+     }},
     {"add a member", false, kManagement,
      [](const Caller& c) {
        return Call{"POST",

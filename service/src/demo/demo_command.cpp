@@ -4,6 +4,7 @@
 
 #include "demo/demo_people.hpp"
 #include "identity/members.hpp"
+#include "identity/work_areas.hpp"
 
 namespace quillet::demo {
 
@@ -51,6 +52,12 @@ DemoVenue create_demo_venue(store::Database& db, const identity::PinHasher& pins
   if (!venue.venue_id.empty()) delete_venue(db, venue.venue_id);
   db.with_global([&](store::GlobalDb& g) { venue.venue_id = identity::create_venue(g, venue.code, venue.name); });
   db.with_venue(venue.venue_id, [&](store::VenueDb& v) {
+    identity::replace_work_areas(v, {{"bar", "Theke", "🍸"},
+                                     {"floor", "Service", "🍽️"},
+                                     {"kitchen", "Küche", "👨‍🍳"},
+                                     {"till", "Kasse", "💶"},
+                                     {"cloakroom", "Garderobe", "🧥"},
+                                     {"office", "Backoffice", "🗂️"}});
     v.transaction([&] {
       for (const auto& p : demo_people()) {
         auto id = identity::add_member(v, pins, p.member);

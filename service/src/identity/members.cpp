@@ -1,4 +1,5 @@
 #include "identity/members.hpp"
+#include "identity/work_areas.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -25,8 +26,11 @@ std::string create_venue(store::GlobalDb& db, std::string_view code, const std::
   if (name.empty()) throw HttpError(422, "Der Name des Lokals fehlt.");
   auto id = store::new_id();
   try {
-    db.exec("INSERT INTO venues (id, code, name, created_at) VALUES (:id, :code, :name, :at)",
-            {{"id", id}, {"code", normalized}, {"name", name}, {"at", store::now_instant()}});
+    db.transaction([&] {
+      db.exec("INSERT INTO venues (id, code, name, created_at) VALUES (:id, :code, :name, :at)",
+              {{"id", id}, {"code", normalized}, {"name", name}, {"at", store::now_instant()}});
+      add_default_work_areas(db, id);
+    });
   } catch (const store::UniqueViolation&) {
     throw HttpError(409, "Der Venue-Code " + normalized + " ist bereits vergeben.");
   }

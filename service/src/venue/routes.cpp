@@ -5,6 +5,7 @@
 #include "http/http_error.hpp"
 #include "http/route_table.hpp"
 #include "identity/members.hpp"
+#include "identity/work_areas.hpp"
 #include "venue/new_member.hpp"
 
 namespace quillet::venue {
@@ -51,6 +52,13 @@ Response staff_list(Context& ctx) {
   return Response::json_text(out.take());
 }
 
+Response work_areas(Context& ctx) {
+  auto list = nlohmann::json::array();
+  for (const auto& a : identity::work_areas(ctx.db))
+    list.push_back({{"id", a.id}, {"label", a.label}, {"icon", a.icon}});
+  return Response::json({{"work_areas", std::move(list)}});
+}
+
 }  // namespace
 
 void register_venue_routes(http::RouteTable& t, const identity::PinHasher& pins, identity::PinChoices& pin_choices) {
@@ -59,6 +67,7 @@ void register_venue_routes(http::RouteTable& t, const identity::PinHasher& pins,
   t.add("GET", Family::sv, "/staff/me", all, staff_me);
   t.add("GET", Family::sv, "/venue", all, venue_info);
   t.add("GET", Family::sv, "/staff/list", all, staff_list);
+  t.add("GET", Family::sv, "/venue/work-areas", all, work_areas);
   t.add("POST", Family::sv, "/owner/staff", management,
         [&pins, &pin_choices](Context& ctx) { return create_member(ctx, pins, pin_choices); });
   t.add("POST", Family::sv, "/owner/staff/pin-suggestion", management,
