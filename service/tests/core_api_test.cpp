@@ -1,6 +1,7 @@
 // What every route shares: unknown routes, the error shape, tenant isolation
 // and role refusal over the whole route table, body limits, CORS, and the
 // interface served next to the API.
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -215,11 +216,20 @@ class TenantIsolation : public ApiTest {
     return j;
   }
 
+  // Records get random ids; fixed keys such as a work area's "bar" are the
+  // same in every venue and tell nothing about another one.
+  static bool is_record_id(const std::string& id) {
+    return id.size() == 32 && std::all_of(id.begin(), id.end(), [](char c) {
+             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
+  }
+
   static void collect_ids(const nlohmann::json& j, std::set<std::string>& ids) {
     if (j.is_object()) {
       for (auto it = j.begin(); it != j.end(); ++it) {
         const auto& key = it.key();
-        if (it->is_string() && (key == "id" || (key.size() > 3 && key.compare(key.size() - 3, 3, "_id") == 0)))
+        if (it->is_string() && (key == "id" || (key.size() > 3 && key.compare(key.size() - 3, 3, "_id") == 0)) &&
+            is_record_id(it->get<std::string>()))
           ids.insert(it->get<std::string>());
         collect_ids(*it, ids);
       }

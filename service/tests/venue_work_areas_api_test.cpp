@@ -11,7 +11,8 @@ namespace {
 
 std::vector<std::string> labels_of(const HttpResult& r) {
   std::vector<std::string> labels;
-  for (const auto& a : r.json().at("work_areas")) {
+  const auto body = r.json();
+  for (const auto& a : body.at("work_areas")) {
     EXPECT_FALSE(a.at("id").get<std::string>().empty()) << a;
     EXPECT_TRUE(a.at("icon").is_string()) << a;
     labels.push_back(a.at("label").get<std::string>());
