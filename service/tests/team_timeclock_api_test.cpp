@@ -1,11 +1,10 @@
 // The time clock over real HTTP: review, correction requests, a manager's
-// direct correction with its audit record, the automatic closing of
-// forgotten clock-outs, and the payroll workbook read back cell by cell.
+// direct correction with its audit record and the automatic closing of
+// forgotten clock-outs. The payroll workbook has its own file.
 #include <gtest/gtest.h>
 
 #include "app/background_tasks.hpp"
 #include "support/team_venue.hpp"
-#include "support/xlsx_reader.hpp"
 
 namespace quillet::test {
 namespace {
@@ -299,67 +298,6 @@ TEST_F(TimeclockApi, AnUnknownStoredZoneFailsOnlyThatVenuesTimeReads) {
   const auto venue = service.get("/api/v1/sv/venue", v.token("manager"));
   ASSERT_EQ(venue.status, 200) << venue.body;
   EXPECT_EQ(venue.json()["timezone"], "Mars/Olympus");
-}
-
-TEST_F(TimeclockApi, PayrollWorkbookHoldsReleasedHoursOnly) {
-  const auto& a = v.person("server");
-  const auto& b = v.person("bartender");
-  const std::string night = create_shift(service, v, "2025-03-14", "22:00", "04:00");
-  assign(service, v, night, a.id);
-  // Approved night work: 21:00–03:00 UTC, 30 minutes break → 5.5 h.
-  add_clock_entry(service, v, a.id, night, "2025-03-14", "2025-03-14T21:00:00Z",
-                  "2025-03-15T03:00:00Z", "approved", 30);
-  add_clock_entry(service, v, a.id, std::nullopt, "2025-03-20", "2025-03-20T09:00:00Z",
-                  "2025-03-20T11:00:00Z", "approved");
-  // Not released: waiting, disputed, still clocked in, and outside the period.
-  add_clock_entry(service, v, b.id, std::nullopt, "2025-03-15", "2025-03-15T17:00:00Z",
-                  "2025-03-15T23:00:00Z", "completed");
-  add_clock_entry(service, v, b.id, std::nullopt, "2025-03-16", "2025-03-16T17:00:00Z",
-                  "2025-03-16T23:00:00Z", "disputed");
-  add_clock_entry(service, v, b.id, std::nullopt, "2025-03-17", "2025-03-17T17:00:00Z",
-                  std::nullopt, "open");
-  add_clock_entry(service, v, a.id, std::nullopt, "2025-04-01", "2025-04-01T09:00:00Z",
-                  "2025-04-01T17:00:00Z", "approved");
-
-  auto r = service.get(kClock + "/export/lohn?date_from=2025-03-01&date_to=2025-03-31",
-                       v.token("buchhaltung"));
-  ASSERT_EQ(r.status, 200) << r.body;
-  EXPECT_EQ(r.header("content-type"),
-            "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
-  EXPECT_EQ(r.header("content-disposition"),
-            "attachment; filename=\"lohn_vorbereitung_2025-03-01_2025-03-31.xlsx\"");
-
-  XlsxReader book(r.body);
-  EXPECT_EQ(book.sheet_names(), (std::vector<std::string>{"Lohn-Vorbereitung", "Einzelnachweis"}));
-  const auto summary = book.rows(1);
-  ASSERT_EQ(summary.size(), 6u) << "title, period, note, blank, header and one person";
-  EXPECT_EQ(summary[1][0], "Zeitraum: 01.03.2025 – 31.03.2025");
-  EXPECT_EQ(summary[4][4], "Stunden (netto)");
-  const auto& person = summary[5];
-  EXPECT_EQ(person[0], "server");  // last name
-  EXPECT_EQ(person[3], "2");       // working days
-  EXPECT_EQ(person[4], "7.5");     // 5.5 h of night work + 2 h
-  EXPECT_EQ(person[5], "30");
-
-  const auto lines = book.rows(2);
-  ASSERT_EQ(lines.size(), 3u);
-  EXPECT_EQ(lines[1][3], "Theke");
-  EXPECT_EQ(lines[1][4], "22:00");  // the venue's clock
-  EXPECT_EQ(lines[1][5], "04:00");
-  EXPECT_EQ(lines[1][7], "5.5");
-  EXPECT_EQ(lines[1][8], "22:00–04:00");
-  EXPECT_EQ(lines[2][8], "ungeplant");
-
-  struct PeriodCase {
-    std::string query;
-    int status;
-  } periods[] = {{"?period=month", 200},  {"?period=week", 200},
-                 {"?period=year", 200},   {"", 200},
-                 {"?period=decade", 422}, {"?date_from=2025-03-31&date_to=2025-03-01", 422}};
-  for (const auto& c : periods) {
-    EXPECT_EQ(service.get(kClock + "/export/lohn" + c.query, v.token("manager")).status, c.status)
-        << c.query;
-  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "team/lohn_export.hpp"
 
 #include <algorithm>
-#include <map>
+#include <set>
 
 #include "common/venue_zone.hpp"
 #include "http/input.hpp"
@@ -9,7 +9,6 @@
 #include "team/clock_rules.hpp"
 #include "team/clock_store.hpp"
 #include "team/lohn_workbook.hpp"
-#include "team/members.hpp"
 
 namespace quillet::team {
 
@@ -60,8 +59,8 @@ DayPeriod period_of(const http::Request& req, int today) {
   return p;
 }
 
-std::string local_clock(const VenueZone& zone, const std::string& instant) {
-  return format_time(zone.to_local(parse_instant(instant).value_or(0)).minute);
+int local_minute(const VenueZone& zone, const std::string& instant) {
+  return zone.to_local(parse_instant(instant).value_or(0)).minute;
 }
 
 }  // namespace
@@ -83,23 +82,28 @@ http::Response export_lohn(http::Context& ctx) {
 
   auto entries = entries_between(ctx.db, period.first, period.last, std::nullopt);
   std::reverse(entries.begin(), entries.end());  // oldest first
-  std::map<std::string, bool> listed;
+  // By work day: work past midnight stays on the day it began.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const ClockEntry& a, const ClockEntry& b) { return a.work_date < b.work_date; });
+  std::set<std::string> listed;
   for (const auto& e : entries) {
-    if (e.status != clock_status::approved || !e.clock_out) continue;  // released time only
+    // Released time only: waiting, disputed (rejected) and open entries never
+    // count, and a planned shift nobody clocked for has no entry at all.
+    if (e.status != clock_status::approved || !e.clock_out) continue;
     LohnEntry line;
     line.work_date = e.work_date;
     line.staff_id = e.staff_id;
     line.last_name = e.staff_last_name;
     line.first_name = e.staff_first_name.empty() ? e.staff_display_name : e.staff_first_name;
     line.area = e.shift_type.value_or("");
-    line.clock_in = local_clock(zone, e.clock_in);
-    line.clock_out = local_clock(zone, *e.clock_out);
+    line.clock_in_minute = local_minute(zone, e.clock_in);
+    line.clock_out_minute = local_minute(zone, *e.clock_out);
     line.break_minutes = e.break_minutes;
     line.net_minutes = net_worked_minutes(e).value_or(0);
     line.planned = e.planned_start && e.planned_end ? *e.planned_start + "–" + *e.planned_end
                                                     : std::string("ungeplant");
     report.entries.push_back(std::move(line));
-    listed[e.staff_id] = true;
+    listed.insert(e.staff_id);
   }
   for (const auto& r : ctx.db.query(
            "SELECT id, first_name, last_name, display_name, employment_type, hourly_rate_cents "

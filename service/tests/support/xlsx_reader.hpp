@@ -1,6 +1,7 @@
 #pragma once
-// Reads the cells of an .xlsx workbook back (libzip + pugixml), so that tests
-// check what a payroll office would see rather than how the file was made.
+// Reads the cells of an .xlsx workbook back (libzip + pugixml), with their
+// kind, number format and boldness, so that tests check what a payroll office
+// would see rather than how the file was made.
 #include <zip.h>
 
 #include <map>
@@ -41,12 +42,18 @@ class XlsxReader {
     return names;
   }
 
-  // The cells of sheet `index` (1-based) as text, row by row; numbers as
-  // written in the file. Missing cells are empty strings.
-  std::vector<std::vector<std::string>> rows(int index) {
+  struct Cell {
+    std::string value;  // the text, or the number as written in the file
+    bool number = false;
+    std::string format;  // number format code; "General" when none was set
+    bool bold = false;
+  };
+
+  // The cells of sheet `index` (1-based), row by row. Missing cells are empty.
+  std::vector<std::vector<Cell>> cells(int index) {
     pugi::xml_document doc;
-    load(doc, "xl/worksheets/sheet" + std::to_string(index) + ".xml");
-    std::vector<std::vector<std::string>> out;
+    load(doc, sheet_path(index));
+    std::vector<std::vector<Cell>> out;
     for (auto row : doc.child("worksheet").child("sheetData").children("row")) {
       const std::size_t r = row.attribute("r").as_uint();
       if (out.size() < r) out.resize(r);
@@ -59,16 +66,89 @@ class XlsxReader {
         }
         auto& cells = out[r - 1];
         if (cells.size() < col) cells.resize(col);
+        const std::string type = cell.attribute("t").value();
         const std::string value = cell.child("v").text().get();
-        cells[col - 1] = std::string(cell.attribute("t").value()) == "s"
-                             ? shared_.at(static_cast<std::size_t>(std::stoul(value)))
-                             : value;
+        Cell& c = cells[col - 1];
+        c.number = type.empty() || type == "n";
+        c.value = type == "s"           ? shared_.at(static_cast<std::size_t>(std::stoul(value)))
+                  : type == "inlineStr" ? cell.child("is").child("t").text().get()
+                                        : value;
+        const auto& style = styles().at(cell.attribute("s").as_uint());
+        c.format = style.format;
+        c.bold = style.bold;
       }
     }
     return out;
   }
 
+  // The cells of sheet `index` (1-based) as text, row by row; numbers as
+  // written in the file. Missing cells are empty strings.
+  std::vector<std::vector<std::string>> rows(int index) {
+    std::vector<std::vector<std::string>> out;
+    for (const auto& row : cells(index)) {
+      out.emplace_back();
+      for (const auto& c : row) out.back().push_back(c.value);
+    }
+    return out;
+  }
+
+  // How many rows at the top stay in view while scrolling.
+  int frozen_rows(int index) {
+    pugi::xml_document doc;
+    load(doc, sheet_path(index));
+    const auto pane = doc.child("worksheet").child("sheetViews").child("sheetView").child("pane");
+    return std::string(pane.attribute("state").value()) == "frozen"
+               ? pane.attribute("ySplit").as_int()
+               : 0;
+  }
+
+  // Set column widths in characters, by 0-based column; unset columns are absent.
+  std::map<std::size_t, double> column_widths(int index) {
+    pugi::xml_document doc;
+    load(doc, sheet_path(index));
+    std::map<std::size_t, double> widths;
+    for (auto col : doc.child("worksheet").child("cols").children("col")) {
+      for (auto c = col.attribute("min").as_uint(); c <= col.attribute("max").as_uint(); ++c) {
+        widths[c - 1] = col.attribute("width").as_double();
+      }
+    }
+    return widths;
+  }
+
  private:
+  struct Style {
+    std::string format;
+    bool bold = false;
+  };
+
+  static std::string sheet_path(int index) {
+    return "xl/worksheets/sheet" + std::to_string(index) + ".xml";
+  }
+
+  // Cell styles by index: their number format code and whether the font is bold.
+  const std::vector<Style>& styles() {
+    if (!styles_.empty()) return styles_;
+    // The built-in formats a writer may refer to by number alone.
+    std::map<unsigned, std::string> formats{{0, "General"}, {1, "0"},           {2, "0.00"},
+                                            {3, "#,##0"},   {4, "#,##0.00"},    {14, "mm-dd-yy"},
+                                            {20, "h:mm"},   {22, "m/d/yy h:mm"}};
+    pugi::xml_document doc;
+    load(doc, "xl/styles.xml");
+    const auto sheet = doc.child("styleSheet");
+    for (auto f : sheet.child("numFmts").children("numFmt")) {
+      formats[f.attribute("numFmtId").as_uint()] = f.attribute("formatCode").value();
+    }
+    std::vector<bool> bold_fonts;
+    for (auto font : sheet.child("fonts").children("font"))
+      bold_fonts.push_back(bool(font.child("b")));
+    for (auto xf : sheet.child("cellXfs").children("xf")) {
+      const auto font = xf.attribute("fontId").as_uint();
+      styles_.push_back({formats[xf.attribute("numFmtId").as_uint()],
+                         font < bold_fonts.size() && bold_fonts[font]});
+    }
+    return styles_;
+  }
+
   std::string entry(const std::string& name) {
     zip_stat_t st;
     if (zip_stat(archive_, name.c_str(), 0, &st) != 0) throw std::runtime_error("missing " + name);
@@ -97,6 +177,7 @@ class XlsxReader {
   std::string bytes_;
   zip_t* archive_ = nullptr;
   std::vector<std::string> shared_;
+  std::vector<Style> styles_;
 };
 
 }  // namespace quillet::test
