@@ -27,7 +27,8 @@ afterAll(async () => {
   rmSync(downloads, { recursive: true, force: true });
 });
 
-const tab = (name: string) => page.getByRole("tab", { name, exact: true }).click();
+/** A tab by its title; the count it may carry follows the title in its name. */
+const tab = (name: string) => page.getByRole("tab", { name: new RegExp(`^${name}\\s*\\d*$`) }).click();
 
 async function exportFile(entry: string): Promise<string> {
   await page.getByTestId("export-menu").click();
@@ -43,8 +44,10 @@ async function exportFile(entry: string): Promise<string> {
 describe("working hours of the current week", () => {
   it("lists the week and exports its CSV and the payroll workbook", async () => {
     await screenshot(page, "team-hours-all");
-    const csv = readFileSync(await exportFile("CSV exportieren"), "utf8").split("\n");
-    expect(csv[0]).toBe('"Vorname","Nachname","Start","Ende","Arbeitsbereich","Zeit"');
+    const csv = readFileSync(await exportFile("CSV exportieren"), "utf8")
+      .replace(/^\uFEFF/, "")
+      .split("\n");
+    expect(csv[0]).toBe('"Vorname";"Nachname";"Start";"Ende";"Arbeitsbereich";"Status";"Stunden"');
     expect(csv.length).toBe((await page.getByTestId("working-time-row").count()) + 1);
     await page.getByText("CSV Export gestartet").waitFor();
 

@@ -42,7 +42,7 @@ import {
 import type { MessageKey } from "./core/i18n/keys";
 import { lazyPage } from "./core/shell/lazyPage";
 import type { Page, PageEntry, PageRegistry, PaletteEntry } from "./core/shell/registry";
-import { managementRoles } from "./core/shell/roles";
+import { accountingRole, managementRoles } from "./core/shell/roles";
 
 /** A page that a later issue builds: its title on a neutral panel, in the shared placeholder chunk. */
 function planned(title: MessageKey): Page {
@@ -294,7 +294,9 @@ const pages: PageEntry[] = [
   {
     path: "exporte",
     title: "nav.exporte",
-    page: planned("nav.exporte"),
+    page: lazyPage(() => import("./pages/finance/exporte/ExportePage")),
+    // Everyone's hours and pay: management and the accounting office only.
+    roles: [...management, accountingRole],
     nav: { section: "finanzen", icon: Download },
     accounting: 4,
   },

@@ -38,9 +38,19 @@ describe("CSV fields that must stay as they are, and the separator", () => {
     expect(csvField(value)).toBe(expected);
   });
 
-  it("joins fields by the given separator, without a byte-order mark", () => {
-    const text = toCsv([["a", "b"]], ";");
+  it("joins fields by the given separator, without a byte-order mark unless asked for", () => {
+    const text = toCsv([["a", "b"]], { separator: ";" });
     expect(text).toBe('"a";"b"');
     expect(text.charCodeAt(0)).not.toBe(0xfeff);
+    const marked = toCsv(
+      [
+        ["Müller", "7,50"],
+        ["=1+1", ""],
+      ],
+      { separator: ";", byteOrderMark: true },
+    );
+    expect(marked).toBe('\uFEFF"Müller";"7,50"\n"\'=1+1";""');
+    // Encoded, the file starts with the three bytes a spreadsheet looks for.
+    expect([...new TextEncoder().encode(marked).slice(0, 3)]).toEqual([0xef, 0xbb, 0xbf]);
   });
 });

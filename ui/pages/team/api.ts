@@ -1,5 +1,5 @@
 // The team subsystem's requests: one typed function per endpoint of the venue service.
-import { apiBlob, apiJson } from "../../core/api/client";
+import { apiJson } from "../../core/api/client";
 import { asRecord, normaliseShift, recordsOf, type Shift } from "../../core/data/records";
 
 // The records of the shared reads (staff, shifts, absences, coverage requests) live in core.
@@ -151,19 +151,3 @@ export interface ClockCorrection {
 }
 export const correctEntry = (id: string, correction: ClockCorrection) =>
   apiJson<unknown>(`/timeclock/${q(id)}/correct`, json("PATCH", correction));
-
-/** The payroll-preparation workbook: a named period, or a range given by its days. */
-export function lohnQuery(period: { name?: string; from?: string; to?: string }): string {
-  const params = new URLSearchParams();
-  if (period.name && period.name !== "custom") params.set("period", period.name);
-  else {
-    if (period.from) params.set("date_from", period.from);
-    if (period.to) params.set("date_to", period.to);
-  }
-  return params.toString();
-}
-
-export async function fetchLohnWorkbook(period: { name?: string; from?: string; to?: string }) {
-  const answer = await apiBlob(`/timeclock/export/lohn?${lohnQuery(period)}`);
-  return { blob: answer.blob, fileName: answer.fileName ?? "lohn_vorbereitung.xlsx" };
-}

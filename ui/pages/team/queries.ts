@@ -38,14 +38,16 @@ export const teamKeys = {
 };
 
 // The working-hours lists are not retried: a failure shows at once with the service's words.
+// Staff clock in and out all the time, so an open list reads itself again every 30 seconds.
+const hoursList = { retry: false, staleTime: 30_000, refetchInterval: 30_000 } as const;
 export const useWorkingTime = (from: string, to: string) =>
-  useQuery({ queryKey: teamKeys.workingTime(from, to), queryFn: () => fetchWorkingTime(from, to), retry: false });
+  useQuery({ queryKey: teamKeys.workingTime(from, to), queryFn: () => fetchWorkingTime(from, to), ...hoursList });
 export const usePendingReview = () =>
-  useQuery({ queryKey: teamKeys.pendingReview, queryFn: fetchPendingReview, retry: false });
+  useQuery({ queryKey: teamKeys.pendingReview, queryFn: fetchPendingReview, ...hoursList });
 export const usePendingCorrections = () =>
-  useQuery({ queryKey: teamKeys.pendingCorrections, queryFn: fetchPendingCorrections, retry: false });
+  useQuery({ queryKey: teamKeys.pendingCorrections, queryFn: fetchPendingCorrections, ...hoursList });
 export const useClockHistory = (filter: HistoryFilter) =>
-  useQuery({ queryKey: teamKeys.history(filter), queryFn: () => fetchClockHistory(filter), retry: false });
+  useQuery({ queryKey: teamKeys.history(filter), queryFn: () => fetchClockHistory(filter), ...hoursList });
 
 // A shift's times, people and state are what the working hours list, so both reload together.
 const afterShiftChange = [teamKeys.shifts, teamKeys.workingTimeAll];

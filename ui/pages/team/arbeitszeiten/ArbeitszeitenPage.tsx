@@ -3,15 +3,17 @@ import { useEffect, useMemo, useRef, useState } from "react";
 import { ErrorState } from "../../../core/components/ErrorState";
 import { venueDisplayName } from "../../../core/data/normalisers";
 import { useShiftsWeek, useStaffList, useVenueSettings } from "../../../core/data/sharedQueries";
+import { useVenueClock } from "../../../core/data/useVenueZone";
 import { toDay } from "../../../core/format/dates";
 import { useWeekNavigation } from "../../../core/format/useWeekNavigation";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { WorkingTimeRow } from "../api";
 import { AddShiftModal } from "../create/AddShiftModal";
 import { hhmm } from "../durations";
-import { useWorkingTime } from "../queries";
+import { usePendingCorrections, usePendingReview, useWorkingTime } from "../queries";
 import { AllTab } from "./AllTab";
 import { KorrekturenTab } from "./KorrekturenTab";
+import { PrintSheet } from "./PrintSheet";
 import { StempeluhrTab } from "./StempeluhrTab";
 import { WeekToolbar } from "./WeekToolbar";
 import { ZeitfreigabeTab } from "./ZeitfreigabeTab";
@@ -49,6 +51,10 @@ export default function ArbeitszeitenPage() {
   const shifts = useShiftsWeek(from, to);
   const staffQuery = useStaffList();
   const venue = useVenueSettings();
+  const clock = useVenueClock();
+  // Both waiting lists load with the page, whatever tab shows, for the counts on the tabs.
+  const pendingReview = usePendingReview();
+  const pendingCorrections = usePendingCorrections();
   const staff = useMemo(() => staffQuery.data ?? [], [staffQuery.data]);
   const names = useMemo(() => nameBook(staff), [staff]);
 
@@ -60,7 +66,13 @@ export default function ArbeitszeitenPage() {
   const rows = useMemo(() => filterRows(source, filter, names), [source, filter, names]);
   const usesWorkingTime = (workingTime.data?.rows.length ?? 0) > 0;
   const footer = footerFigures(rows, usesWorkingTime ? workingTime.data?.total_staff : undefined);
-  const exports = useExports(week.weekStart, week.weekEnd, rows);
+  const venueName = venueDisplayName(venue.data, t("dashboard.venueNamePlaceholder"));
+  const exports = useExports(week.weekStart, week.weekEnd, rows, names, clock.zone);
+  const counts: Partial<Record<Tab, number>> = {
+    all: source.length,
+    zeitfreigabe: pendingReview.data?.pending_count,
+    korrekturen: pendingCorrections.data?.pending_count,
+  };
   const loading = staffQuery.isLoading || (workingTime.isLoading && shifts.isLoading);
   const loadError = workingTime.error ?? (usesWorkingTime ? null : shifts.error);
 
@@ -77,8 +89,8 @@ export default function ArbeitszeitenPage() {
   };
 
   return (
-    <div className="flex flex-col gap-4 p-4 pb-24 md:p-6 md:pb-24" data-testid="arbeitszeiten-page">
-      <nav className="flex flex-wrap gap-1 border-b border-[var(--border)] print:hidden" role="tablist">
+    <div className="flex flex-col gap-4" data-testid="arbeitszeiten-page">
+      <nav className="flex flex-wrap gap-1 border-b border-[var(--border)]" role="tablist">
         {tabs.map(([id, key]) => (
           <button
             key={id}
@@ -89,15 +101,21 @@ export default function ArbeitszeitenPage() {
             onClick={() => setTab(id)}
           >
             {t(key)}
+            {(counts[id] ?? 0) > 0 && (
+              <span
+                className={`ml-2 rounded-full px-1.5 py-0.5 text-xs font-semibold ${tab === id ? "bg-[var(--coral)] text-white" : "bg-[var(--status-neutral-bg)] text-[var(--text-secondary)]"}`}
+                data-testid={`tab-count-${id}`}
+              >
+                {counts[id]}
+              </span>
+            )}
           </button>
         ))}
       </nav>
       {(tab === "all" || tab === "zeitfreigabe") && (
-        <div className="print:hidden">
-          <WeekToolbar week={week} filter={filter} onFilter={setFilter} onAdd={() => setAdding(true)} />
-        </div>
+        <WeekToolbar week={week} filter={filter} onFilter={setFilter} onAdd={() => setAdding(true)} />
       )}
-      <section className="rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] p-2">
+      <section className="min-w-0 rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] p-2">
         {tab === "all" &&
           (loadError ? (
             <ErrorState
@@ -106,20 +124,17 @@ export default function ArbeitszeitenPage() {
               retrying={workingTime.isFetching}
             />
           ) : (
-            <AllTab
-              rows={rows}
-              names={names}
-              loading={loading}
-              venueName={venueDisplayName(venue.data, t("dashboard.venueNamePlaceholder"))}
-            />
+            <AllTab rows={rows} names={names} loading={loading} clock={clock} />
           ))}
         {tab === "zeitfreigabe" && <ZeitfreigabeTab />}
         {tab === "korrekturen" && <KorrekturenTab />}
         {tab === "stempeluhr" && <StempeluhrTab staff={staff} />}
       </section>
 
+      {/* In the page's flow, held at the window's foot while the list scrolls: it never covers the
+          list's last rows or its scroll bar. */}
       <div
-        className="fixed bottom-6 left-1/2 z-30 flex -translate-x-1/2 items-center gap-4 rounded-full bg-[#1A1A2E] px-5 py-2 text-sm text-white shadow-[var(--shadow-lg)] print:hidden"
+        className="sticky bottom-4 z-30 flex items-center gap-4 self-center rounded-full border border-white/15 bg-[#1A1A2E] px-5 py-2 text-sm text-white shadow-[var(--shadow-lg)]"
         data-testid="hours-footer"
       >
         <span>{t("arbeitszeiten.footer.shiftsCount", { count: footer.shifts })}</span>
@@ -161,6 +176,16 @@ export default function ArbeitszeitenPage() {
         </div>
       </div>
       <AddShiftModal open={adding} onClose={() => setAdding(false)} />
+      <PrintSheet
+        rows={rows}
+        names={names}
+        clock={clock}
+        venueName={venueName}
+        weekNumber={week.weekNumber}
+        from={from}
+        to={to}
+        totals={footer}
+      />
     </div>
   );
 }

@@ -135,7 +135,8 @@ export function KorrekturenTab() {
             from: clockTime(rejecting.after_clock_in, clock),
             to: clockTime(rejecting.after_clock_out, clock),
           })}
-          label={t("arbeitszeiten.korrekturen.rejectDialog.reasonLabel")}
+          // The reason is kept in the audit log, and the label says so, as on the clock-entry refusal.
+          label={t("arbeitszeiten.rejectReasonLabel")}
           placeholder={t("arbeitszeiten.korrekturen.rejectDialog.reasonPlaceholder")}
           hint={t("arbeitszeiten.korrekturen.rejectDialog.helperText")}
           confirm={t("arbeitszeiten.korrekturen.reject")}

@@ -10,9 +10,12 @@ import {
   startOfMonth,
   startOfWeek,
 } from "date-fns";
-import { de } from "date-fns/locale";
 import { ChevronLeft, ChevronRight } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
+import { useVenueZone } from "../../../core/data/useVenueZone";
+import { monthGrid } from "../../../core/format/calendarMonth";
+import { toDay } from "../../../core/format/dates";
+import { todayIn } from "../../../core/format/zonedTime";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 
 const monday = { weekStartsOn: 1 } as const;
@@ -36,7 +39,8 @@ export function MiniCalendar({
   onPick: (monday: Date) => void;
   onClose: () => void;
 }) {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
+  const zone = useVenueZone();
   const [month, setMonth] = useState(() => startOfMonth(shownMonday));
   const ref = useRef<HTMLDivElement>(null);
   const close = useRef(onClose);
@@ -48,7 +52,7 @@ export function MiniCalendar({
   }, []);
   const weeks: Date[] = [];
   for (let w = startOfWeek(month, monday); w <= endOfWeek(endOfMonth(month), monday); w = addDays(w, 7)) weeks.push(w);
-  const today = new Date();
+  const today = todayIn(zone);
   return (
     <div
       ref={ref}
@@ -58,7 +62,7 @@ export function MiniCalendar({
         <button type="button" onClick={() => setMonth((m) => addMonths(m, -1))} aria-label="‹">
           <ChevronLeft size={16} />
         </button>
-        <span className="text-sm font-semibold">{format(month, "LLLL yyyy", { locale: de })}</span>
+        <span className="text-sm font-semibold">{monthGrid(toDay(month).slice(0, 7), locale).title}</span>
         <button type="button" onClick={() => setMonth((m) => addMonths(m, 1))} aria-label="›">
           <ChevronRight size={16} />
         </button>
@@ -82,7 +86,7 @@ export function MiniCalendar({
               <td className="py-1 font-semibold">{getISOWeek(w)}</td>
               {Array.from({ length: 7 }, (_, i) => addDays(w, i)).map((d) => (
                 <td key={d.toISOString()} className={`py-1 ${isSameMonth(d, month) ? "" : "opacity-30"}`}>
-                  <span className={isSameDay(d, today) ? "rounded-full border border-[var(--coral)] px-1" : ""}>
+                  <span className={toDay(d) === today ? "rounded-full border border-[var(--coral)] px-1" : ""}>
                     {format(d, "d")}
                   </span>
                 </td>

@@ -84,12 +84,23 @@ export function StempeluhrTab({ staff }: { staff: StaffMember[] }) {
       sortValue: (e) => e.clock_in,
       className: "whitespace-nowrap",
     },
-    { key: "in", header: s("clockInLabel"), cell: (e) => clockTime(e.clock_in, clock), className: "font-mono" },
-    { key: "out", header: s("clockOutLabel"), cell: (e) => clockTime(e.clock_out, clock), className: "font-mono" },
+    {
+      key: "in",
+      header: s("clockInLabel"),
+      cell: (e) => clockTime(e.clock_in, clock),
+      className: "font-mono whitespace-nowrap",
+    },
+    {
+      key: "out",
+      header: s("clockOutLabel"),
+      cell: (e) => clockTime(e.clock_out, clock),
+      className: "font-mono whitespace-nowrap",
+    },
     {
       key: "break",
       header: s("colBreak"),
       cell: (e) => (e.break_minutes ? `${e.break_minutes} ${t("common.minutesShort")}` : "—"),
+      className: "whitespace-nowrap",
     },
     {
       key: "hours",

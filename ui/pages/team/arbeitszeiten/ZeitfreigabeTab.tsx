@@ -45,13 +45,13 @@ export function ZeitfreigabeTab() {
       key: "in",
       header: t("arbeitszeiten.colClockIn"),
       cell: (entry) => clockTime(entry.clock_in, clock),
-      className: "font-mono",
+      className: "font-mono whitespace-nowrap",
     },
     {
       key: "out",
       header: t("arbeitszeiten.colClockOut"),
       cell: (entry) => clockTime(entry.clock_out, clock),
-      className: "font-mono",
+      className: "font-mono whitespace-nowrap",
     },
     {
       key: "hours",
@@ -65,6 +65,7 @@ export function ZeitfreigabeTab() {
       header: t("arbeitszeiten.colBreak"),
       cell: (entry) =>
         (entry.break_minutes ?? 0) > 0 ? t("arbeitszeiten.breakMinutes", { count: entry.break_minutes! }) : "—",
+      className: "whitespace-nowrap",
     },
     {
       key: "type",

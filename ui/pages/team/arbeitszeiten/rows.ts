@@ -1,6 +1,7 @@
 // The working-time list: names, filters, stamps, totals and the CSV lines, without React.
-import { addDays, format, parseISO } from "date-fns";
-import { de } from "date-fns/locale";
+import { plusDays } from "../../../core/format/dates";
+import { instantText, type VenueClock } from "../../../core/format/venueClock";
+import { wallTimeAt, type WallTime } from "../../../core/format/zonedTime";
 import type { MessageKey } from "../../../core/i18n/keys";
 import type { StaffMember, WorkingTimeRow } from "../api";
 import { durationMinutes, hhmm, minutesOfTime } from "../durations";
@@ -70,31 +71,74 @@ export function filterRows(rows: readonly WorkingTimeRow[], filter: RowFilter, n
   );
 }
 
-const stampFormat = "EEE, dd.MM., HH:mm";
+/** A moment with its zone ("…Z", "…+01:00"); without one a date-time is the venue's wall clock. */
+const zoned = /(Z|[+-]\d{2}:?\d{2})$/;
 
-/** When a row starts or ends on the wall clock; a night shift's end given by times lies on the next day. */
-export function stamp(row: WorkingTimeRow, which: "start" | "end"): string {
+/**
+ * When a row starts or ends on the venue's wall clock: from its date-time when it has one, else
+ * from its day and time, a night shift's end given by times lying on the next day.
+ */
+export function wallReading(row: WorkingTimeRow, which: "start" | "end", zone: string): WallTime | undefined {
   const dateTime = which === "start" ? row.start : row.end;
-  if (dateTime && dateTime.length > 10) return format(new Date(dateTime), stampFormat, { locale: de });
+  if (dateTime && dateTime.length > 10) {
+    if (zoned.test(dateTime)) {
+      const instant = new Date(dateTime);
+      return Number.isNaN(instant.getTime()) ? undefined : wallTimeAt(instant, zone);
+    }
+    const match = /^(\d{4}-\d{2}-\d{2})T(\d{2}:\d{2})/.exec(dateTime);
+    return match ? { day: match[1]!, time: match[2]! } : undefined;
+  }
   const time = which === "start" ? row.start_time : row.end_time;
   const minutes = minutesOfTime(time);
-  if (!row.date || minutes === undefined) return "—";
-  let day = parseISO(row.date);
+  if (!row.date || !/^\d{4}-\d{2}-\d{2}$/.test(row.date) || minutes === undefined) return undefined;
   const startMinutes = minutesOfTime(row.start_time);
-  if (which === "end" && startMinutes !== undefined && minutes <= startMinutes) day = addDays(day, 1);
-  day.setHours(Math.floor(minutes / 60), minutes % 60);
-  return format(day, stampFormat, { locale: de });
+  const nextDay = which === "end" && startMinutes !== undefined && minutes <= startMinutes;
+  return { day: nextDay ? plusDays(row.date, 1) : row.date, time: hhmm(minutes) };
+}
+
+// A wall reading written as if it were UTC and shown on the UTC clock reads exactly as itself.
+const wallAsInstant = (wall: WallTime) => `${wall.day}T${wall.time}:00Z`;
+
+/** "Fr., 18.12., 22:00" in the interface's language, on the venue's clock; "—" when unknown. */
+export function stamp(row: WorkingTimeRow, which: "start" | "end", clock: VenueClock): string {
+  const wall = wallReading(row, which, clock.zone);
+  return wall ? instantText(wallAsInstant(wall), { zone: "UTC", locale: clock.locale }, "weekdayDayTime") : "—";
 }
 
 /** The start as text that sorts in time order ("2026-12-18T22:00"); "" when unknown. */
-export function sortableStart(row: WorkingTimeRow): string {
-  if (row.start && row.start.length > 10) return row.start.slice(0, 16);
-  return row.date && minutesOfTime(row.start_time) !== undefined ? `${row.date}T${row.start_time!.slice(0, 5)}` : "";
+export function sortableStart(row: WorkingTimeRow, zone: string): string {
+  const wall = wallReading(row, "start", zone);
+  return wall ? `${wall.day}T${wall.time}` : "";
+}
+
+/**
+ * Rows that hold clocked time. A row nobody clocked ("open", or a planned shift standing in for
+ * the week) and a rejected one ("disputed") are listed but count no hours.
+ */
+const workedStatuses = new Set(["confirmed", "pending", "change_request"]);
+
+/** The minutes a row counts: its length when it was worked, else 0. */
+export function workedMinutes(row: WorkingTimeRow): number {
+  return workedStatuses.has(row.status ?? "") ? durationMinutes(row) : 0;
 }
 
 export const durationLabel = (row: WorkingTimeRow) => {
-  const minutes = durationMinutes(row);
+  const minutes = workedMinutes(row);
   return minutes > 0 ? hhmm(minutes) : "—";
+};
+
+const statusKeys: Record<string, MessageKey> = {
+  confirmed: "arbeitszeiten.status.confirmed",
+  pending: "arbeitszeiten.status.pendingReview",
+  open: "arbeitszeiten.status.open",
+  change_request: "arbeitszeiten.status.changeRequest",
+  disputed: "arbeitszeiten.stempeluhr.statusDisputed",
+};
+
+/** The word for a row's status; a status without one is shown as the service sent it. */
+export const statusLabel = (status: string | undefined, t: (key: MessageKey) => string) => {
+  const key = statusKeys[status ?? ""];
+  return key ? t(key) : (status ?? "—");
 };
 
 export interface FooterFigures {
@@ -107,18 +151,42 @@ export function footerFigures(rows: readonly WorkingTimeRow[], totalStaff: numbe
   const staff = new Set(rows.map((r) => r.staff_id).filter((id): id is string => Boolean(id)));
   return {
     shifts: rows.length,
-    minutes: rows.reduce((sum, row) => sum + durationMinutes(row), 0),
+    minutes: rows.reduce((sum, row) => sum + workedMinutes(row), 0),
     staff: totalStaff ?? staff.size,
   };
 }
 
+const two = (n: number) => String(n).padStart(2, "0");
+
+/** "18.12.2026 22:00": a German spreadsheet reads it as a date and time of its own. */
+const spreadsheetStamp = (wall: WallTime | undefined) =>
+  wall ? `${wall.day.slice(8, 10)}.${wall.day.slice(5, 7)}.${wall.day.slice(0, 4)} ${wall.time}` : "";
+
+/** Hours as a German decimal ("7,50"); empty for a row that counts none, so a sum stays right. */
+const spreadsheetHours = (minutes: number) =>
+  minutes > 0 ? `${Math.floor(minutes / 60)},${two(Math.round(((minutes % 60) * 100) / 60))}` : "";
+
 /** The CSV's lines: a header in the current language, then one line per shown row. */
-export function csvLines(rows: readonly WorkingTimeRow[], header: readonly string[]): string[][] {
+export function csvLines(
+  rows: readonly WorkingTimeRow[],
+  header: readonly string[],
+  names: NameBook,
+  zone: string,
+  status: (row: WorkingTimeRow) => string,
+): string[][] {
   return [
     [...header],
     ...rows.map((row) => {
-      const { first, last } = splitName(row.staff_display_name || row.staff_name || "—");
-      return [first, last, stamp(row, "start"), stamp(row, "end"), row.arbeitsbereich ?? "", durationLabel(row)];
+      const { first, last } = splitName(rowName(row, names));
+      return [
+        first,
+        last,
+        spreadsheetStamp(wallReading(row, "start", zone)),
+        spreadsheetStamp(wallReading(row, "end", zone)),
+        row.arbeitsbereich ?? "",
+        status(row),
+        spreadsheetHours(workedMinutes(row)),
+      ];
     }),
   ];
 }

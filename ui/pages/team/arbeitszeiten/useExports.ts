@@ -1,19 +1,27 @@
 import { ApiError } from "../../../core/api/ApiError";
 import { showToast } from "../../../core/components/toasts";
+import { fetchLohnWorkbook } from "../../../core/data/lohnWorkbook";
 import { toCsv } from "../../../core/format/csv";
 import { toDay } from "../../../core/format/dates";
 import { excelFilter, saveBlob } from "../../../core/format/saveBlob";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import { fetchLohnWorkbook, type WorkingTimeRow } from "../api";
-import { csvLines } from "./rows";
+import type { WorkingTimeRow } from "../api";
+import { csvLines, statusLabel, type NameBook } from "./rows";
 
 /** The three exports of the working-hours list. A toast follows only a file that was written. */
-export function useExports(weekStart: Date, weekEnd: Date, rows: readonly WorkingTimeRow[]) {
+export function useExports(
+  weekStart: Date,
+  weekEnd: Date,
+  rows: readonly WorkingTimeRow[],
+  names: NameBook,
+  zone: string,
+) {
   const { t } = useI18n();
   const toast = (message: string) => showToast(message);
   const failed = (error: unknown) =>
     showToast(error instanceof ApiError ? error.message : t("arbeitszeiten.toast.exportFailed"), { tone: "error" });
 
+  // For a spreadsheet: ";" between fields and the byte-order mark, as German Excel expects.
   const csv = async () => {
     const header = [
       t("arbeitszeiten.columns.firstName"),
@@ -21,10 +29,14 @@ export function useExports(weekStart: Date, weekEnd: Date, rows: readonly Workin
       t("arbeitszeiten.csvColumns.start"),
       t("arbeitszeiten.columns.end"),
       t("arbeitszeiten.filter.bereichLabel"),
-      t("arbeitszeiten.columns.time"),
+      t("arbeitszeiten.columns.status"),
+      t("arbeitszeiten.colHours"),
     ];
     try {
-      const blob = new Blob([toCsv(csvLines(rows, header))], { type: "text/csv" });
+      const lines = csvLines(rows, header, names, zone, (row) => statusLabel(row.status, t));
+      const blob = new Blob([toCsv(lines, { separator: ";", byteOrderMark: true })], {
+        type: "text/csv;charset=utf-8",
+      });
       if (await saveBlob(blob, `arbeitszeiten-${toDay(weekStart)}.csv`)) toast(t("arbeitszeiten.toast.csvStarted"));
     } catch (error) {
       failed(error);
@@ -41,7 +53,7 @@ export function useExports(weekStart: Date, weekEnd: Date, rows: readonly Workin
   };
 
   const pdf = () => {
-    // Inside the desktop host the print request opens the host's print dialog.
+    // Prints the list's own sheet (PrintSheet); inside the desktop host this opens the host's print dialog.
     window.print();
     toast(t("arbeitszeiten.toast.pdfOpened"));
   };
