@@ -57,12 +57,12 @@ describe("sidebar per role", () => {
         "/import",
         "/kassenbuch",
         "/onboarding",
+        // Every file it offers holds the team's hours and pay.
+        "/exporte",
       ]) {
         expect(all).not.toContain(hidden);
       }
-      expect(all).toEqual(
-        expect.arrayContaining(["/reporting", "/exporte", "/tageskasse", "/einstellungen", "/feedback"]),
-      );
+      expect(all).toEqual(expect.arrayContaining(["/reporting", "/tageskasse", "/einstellungen", "/feedback"]));
     },
   );
 
