@@ -188,9 +188,9 @@ describe("the shell per role", () => {
     await page.keyboard.press("Escape");
     await page.getByRole("dialog", { name: "Schicht hinzufügen" }).waitFor({ state: "detached" });
 
-    // Notifications cannot be read from this service yet: the bell stays quietly empty.
+    // The bell shows the demo's notices (shell-notifications.test.ts follows one through).
     await page.getByRole("button", { name: "Benachrichtigungen" }).click();
-    await page.getByText("Keine Benachrichtigungen").waitFor();
+    await page.getByText("Quillet wurde aktualisiert").waitFor();
     await context.close();
   });
 
@@ -221,7 +221,7 @@ describe("web delivery", () => {
       const api = await fetch("/api/v1/sv/notifications");
       return { icon: icon.status, api: api.status };
     });
-    expect(answers).toEqual({ icon: 200, api: 404 });
+    expect(answers).toEqual({ icon: 200, api: 401 });
     const cached = await page.evaluate(async () => {
       const cache = await caches.open("qlt-owner-dashboard-v1");
       return (await cache.keys()).map((r) => new URL(r.url).pathname).sort();

@@ -41,6 +41,11 @@ expect service/src/venue/planted.cpp '#  include "auth/routes.hpp"  // spaced' f
 expect service/src/team/planted.cpp '#include <restinio/all.hpp>' fail
 expect service/tests/planted_test.cpp '#include <restinio/core.hpp>' fail
 expect service/src/store/planted.cpp '#include "../team/shifts.hpp"' fail
+expect service/src/notifications/planted.cpp '#include "team/shift_store.hpp"' fail
+expect service/src/demo/planted.cpp '#include "notifications/notify.hpp"' fail
+expect service/src/http/planted.cpp '#include "notifications/notify.hpp"' fail
+expect service/src/team/planted.cpp '#include "notifications/notify.hpp"' pass
+expect service/src/notifications/planted.cpp '#include "demo/demo_venue.hpp"' pass
 expect service/src/guests/planted.cpp '#include "identity/members.hpp"' pass
 expect service/src/app/planted.cpp '#include "team/routes.hpp"' pass
 expect service/src/http/planted.cpp '#include "store/database.hpp"' pass

@@ -3,6 +3,8 @@
 # second; run first by scripts/test-cpp.sh). From the bottom up:
 #   store/, common/, http/, identity/   know no subsystem, no demo/, no app/
 #   demo/                               the demo venue and people; no subsystem, no app/
+#   notifications/                      the bell: any subsystem sends through it; it
+#                                       knows no subsystem, no app/
 #   auth/, venue/, team/, guests/, …     the subsystems; auth/ and venue/ never
 #                                       include each other (both build on identity/)
 #   app/                                composes everything
@@ -50,10 +52,12 @@ grep -rnE --include='*.cpp' --include='*.hpp' --include='*.h' '^[[:space:]]*#[[:
 
       if (from == "identity" && (to == "auth" || to == "venue")) {
         refuse("identity/ sits below auth/ and venue/ and must not include " to "/")
-      } else if (from in lower && (to in subsystem || to == "app" || to == "demo")) {
+      } else if (from in lower && (to in subsystem || to == "app" || to == "demo" || to == "notifications")) {
         refuse(from "/ is below the subsystems and must not include " to "/; move the shared piece down into common/, http/ or identity/, or pass it in from app/")
-      } else if (from == "demo" && (to in subsystem || to == "app")) {
+      } else if (from == "demo" && (to in subsystem || to == "app" || to == "notifications")) {
         refuse("demo/ knows no subsystem and must not include " to "/; a subsystem seeds its demo data in its own demo_seed.cpp, wired in app/demo_seeders.cpp")
+      } else if (from == "notifications" && (to in subsystem || to == "app")) {
+        refuse("notifications/ sits below the subsystems and must not include " to "/; the subsystem sends through notifications/notify.hpp with texts it builds itself")
       } else if ((from == "auth" && to == "venue") || (from == "venue" && to == "auth")) {
         refuse("auth/ and venue/ must not include each other; what both need belongs in identity/")
       }

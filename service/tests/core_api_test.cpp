@@ -10,6 +10,7 @@
 
 #include "app/demo_seeders.hpp"
 #include "http/router.hpp"
+#include "support/notifications_venue.hpp"
 #include "support/role_venue.hpp"
 #include "support/route_probes.hpp"
 #include "support/team_venue.hpp"
@@ -106,7 +107,10 @@ const std::vector<RouteProbe>& venue_route_probes() {
 
 // Every subsystem's probe table, by the name it registers its routes under.
 std::map<std::string, const std::vector<RouteProbe>*> probe_tables() {
-  return {{"auth", &auth_route_probes()}, {"venue", &venue_route_probes()}, {"team", &team_route_probes()}};
+  return {{"auth", &auth_route_probes()},
+          {"venue", &venue_route_probes()},
+          {"team", &team_route_probes()},
+          {"notifications", &notifications_route_probes()}};
 }
 
 std::vector<RecordKind> record_kinds() {

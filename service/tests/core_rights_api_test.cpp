@@ -19,6 +19,7 @@ const std::map<std::string, std::string> kRightsTables{
     {"auth", "core_rights_api_test.cpp"},
     {"venue", "core_rights_api_test.cpp"},
     {"team", "team_rights_api_test.cpp"},
+    {"notifications", "notifications_rights_api_test.cpp"},
 };
 
 const std::set<std::string> kManagement{"owner", "super_admin", "manager"};

@@ -249,6 +249,31 @@ TEST_F(TeamApi, AvailableStaffAndAssignmentFollowTheSameRules) {
             200);
 }
 
+// Moving a shift to another day takes its people along: refused, with the
+// reason, when one of them cannot work then; the shift stays where it was.
+TEST_F(TeamApi, MovingAShiftToAnotherDayChecksItsPeople) {
+  const auto& worker = v.person("server");
+  const std::string id = create_shift(service, v, "2030-03-15", "18:00", "23:00");
+  assign(service, v, id, worker.id);
+  add_absence(service, v, worker.id, "urlaub", "2030-03-17", "2030-03-17");
+  const std::string path = kShifts + "/" + id;
+  const int version = shift(id)["version"];
+
+  auto refused = service.patch(path, {{"version", version}, {"shift_date", "2030-03-17"}}, v.token("manager"));
+  EXPECT_EQ(refused.status, 409) << refused.body;
+  EXPECT_NE(refused.detail().find("Abwesend"), std::string::npos) << refused.body;
+  EXPECT_EQ(shift(id)["date"], "2030-03-15");
+
+  EXPECT_EQ(service.patch(path, {{"version", version}, {"shift_date", "17.03.2030"}}, v.token("manager")).status,
+            422);
+
+  auto moved = service.patch(path, {{"version", version}, {"shift_date", "2030-03-16"}}, v.token("manager"));
+  ASSERT_EQ(moved.status, 200) << moved.body;
+  EXPECT_EQ(moved.json()["date"], "2030-03-16");
+  EXPECT_EQ(moved.json()["assigned_staff"][0]["id"], worker.id);
+  EXPECT_EQ(moved.json()["version"], version + 1);
+}
+
 TEST_F(TeamApi, OneMembersShiftsAndEveryAssigneeInOrder) {
   const auto& first = v.person("server");
   const auto& second = v.person("bartender");

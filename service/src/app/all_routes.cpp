@@ -4,6 +4,7 @@
 #include "app/all_routes.hpp"
 
 #include "auth/routes.hpp"
+#include "notifications/routes.hpp"
 #include "team/routes.hpp"
 #include "venue/routes.hpp"
 
@@ -16,6 +17,8 @@ void register_all_routes(http::RouteTable& table, auth::AuthService& auth) {
   venue::register_venue_routes(table, auth.pins(), auth.pin_choices());
   table.set_subsystem("team");
   team::register_team_routes(table);
+  table.set_subsystem("notifications");
+  notifications::register_notifications_routes(table);
 }
 
 }  // namespace quillet::app

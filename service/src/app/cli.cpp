@@ -14,6 +14,7 @@
 #include "app/background_tasks.hpp"
 #include "app/demo_seeders.hpp"
 #include "app/settings.hpp"
+#include "demo/demo_command.hpp"
 #include "http/http_error.hpp"
 #include "http/router.hpp"
 #include "http/server.hpp"
@@ -168,7 +169,8 @@ int cmd_create_venue(Settings& s, const Args& rest) {
       owner_id = identity::add_member(v, pins, m);
     });
   } catch (...) {
-    db.with_global([&](store::GlobalDb& g) { g.exec("DELETE FROM venues WHERE id = :id", {{"id", venue_id}}); });
+    // Nothing of a venue without its owner stays behind.
+    demo::delete_venue(db, venue_id);
     throw;
   }
   std::printf("venue %s created: venue id %s, owner id %s\n", identity::normal_venue_code(code)->c_str(),

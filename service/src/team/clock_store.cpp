@@ -1,5 +1,7 @@
 #include "team/clock_store.hpp"
 
+#include "team/team_notifications.hpp"
+
 namespace quillet::team {
 namespace {
 
@@ -221,22 +223,25 @@ std::optional<Correction> find_correction(store::VenueDb& db, const std::string&
 }
 
 void insert_correction(store::VenueDb& db, const Correction& c) {
-  db.exec(
-      "INSERT INTO clock_corrections (id, venue_id, entry_id, before_clock_in, before_clock_out, "
-      "after_clock_in, after_clock_out, reason, is_automatic, requested_by, status, created_at) "
-      "VALUES (:id, :venue_id, :entry, :bi, :bo, :ai, :ao, :reason, :auto, :by, :status, :created) "
-      "ON CONFLICT DO NOTHING",
-      {{"id", c.id},
-       {"entry", c.entry_id},
-       {"bi", store::opt(c.before_clock_in)},
-       {"bo", store::opt(c.before_clock_out)},
-       {"ai", c.after_clock_in},
-       {"ao", store::opt(c.after_clock_out)},
-       {"reason", c.reason},
-       {"auto", std::int64_t{c.is_automatic ? 1 : 0}},
-       {"by", store::opt(c.requested_by)},
-       {"status", c.status},
-       {"created", c.created_at}});
+  db.transaction([&] {
+    const std::int64_t inserted = db.exec(
+        "INSERT INTO clock_corrections (id, venue_id, entry_id, before_clock_in, before_clock_out, "
+        "after_clock_in, after_clock_out, reason, is_automatic, requested_by, status, created_at) "
+        "VALUES (:id, :venue_id, :entry, :bi, :bo, :ai, :ao, :reason, :auto, :by, :status, :created) "
+        "ON CONFLICT DO NOTHING",
+        {{"id", c.id},
+         {"entry", c.entry_id},
+         {"bi", store::opt(c.before_clock_in)},
+         {"bo", store::opt(c.before_clock_out)},
+         {"ai", c.after_clock_in},
+         {"ao", store::opt(c.after_clock_out)},
+         {"reason", c.reason},
+         {"auto", std::int64_t{c.is_automatic ? 1 : 0}},
+         {"by", store::opt(c.requested_by)},
+         {"status", c.status},
+         {"created", c.created_at}});
+    if (inserted == 1) announce_correction_request(db, c);
+  });
 }
 
 bool close_correction(store::VenueDb& db, const std::string& id, const std::string& status,

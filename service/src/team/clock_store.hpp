@@ -79,7 +79,8 @@ struct Correction {
 
 std::vector<Correction> pending_corrections(store::VenueDb& db);
 std::optional<Correction> find_correction(store::VenueDb& db, const std::string& id);
-// An automatic request for an entry that already has one is dropped.
+// An automatic request for an entry that already has one is dropped;
+// management hears of every request kept.
 void insert_correction(store::VenueDb& db, const Correction& c);
 // Decides a pending request; false when it was decided meanwhile.
 bool close_correction(store::VenueDb& db, const std::string& id, const std::string& status,

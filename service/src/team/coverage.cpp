@@ -75,6 +75,9 @@ http::Response decide_coverage_request(http::Context& ctx) {
     if (request->status != "pending") http::fail(409, "Diese Anfrage wurde bereits entschieden.");
     if (action == "approve") {
       ShiftStore shifts(ctx.db);
+      // Who works a published shift changes: its people hear of it when it is
+      // published again.
+      shifts.mark_changed(request->shift_id);
       if (request->request_type == "claim") {
         put_on_shift(ctx.db, shifts, request->shift_id, request->requester_id);
       } else {

@@ -1,5 +1,7 @@
 #include "team/coverage_store.hpp"
 
+#include "team/team_notifications.hpp"
+
 namespace quillet::team {
 namespace {
 
@@ -55,18 +57,21 @@ std::optional<CoverageRequest> find_coverage_request(store::VenueDb& db, const s
 }
 
 void insert_coverage_request(store::VenueDb& db, const CoverageRequest& r) {
-  db.exec(
-      "INSERT INTO coverage_requests (id, venue_id, shift_id, request_type, requester_id, "
-      "claimant_id, status, reason, created_at) VALUES (:id, :venue_id, :shift, :type, :requester, "
-      ":claimant, :status, :reason, :created)",
-      {{"id", r.id},
-       {"shift", r.shift_id},
-       {"type", r.request_type},
-       {"requester", r.requester_id},
-       {"claimant", store::opt(r.claimant_id)},
-       {"status", r.status},
-       {"reason", store::opt(r.reason)},
-       {"created", r.created_at}});
+  db.transaction([&] {
+    db.exec(
+        "INSERT INTO coverage_requests (id, venue_id, shift_id, request_type, requester_id, "
+        "claimant_id, status, reason, created_at) VALUES (:id, :venue_id, :shift, :type, :requester, "
+        ":claimant, :status, :reason, :created)",
+        {{"id", r.id},
+         {"shift", r.shift_id},
+         {"type", r.request_type},
+         {"requester", r.requester_id},
+         {"claimant", store::opt(r.claimant_id)},
+         {"status", r.status},
+         {"reason", store::opt(r.reason)},
+         {"created", r.created_at}});
+    announce_coverage_request(db, *find_coverage_request(db, r.id));
+  });
 }
 
 bool record_coverage_decision(store::VenueDb& db, const std::string& id, const std::string& status,

@@ -32,6 +32,7 @@ struct CoverageRequest {
 std::vector<CoverageRequest> coverage_requests(store::VenueDb& db,
                                                const std::string& decided_since);
 std::optional<CoverageRequest> find_coverage_request(store::VenueDb& db, const std::string& id);
+// Management hears of every new request, whatever files it.
 void insert_coverage_request(store::VenueDb& db, const CoverageRequest& r);
 // Only a pending request is decided; false when it was decided meanwhile.
 bool record_coverage_decision(store::VenueDb& db, const std::string& id, const std::string& status,

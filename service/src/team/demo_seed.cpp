@@ -3,7 +3,10 @@
 // midnight, absences, coverage requests, and clock entries from the first day
 // of the previous month up to yesterday — mostly approved, the last days
 // waiting for review, with late, unplanned and forgotten clock-outs, a
-// disputed entry and a correction request.
+// disputed entry and a correction request; and what the bell told people of
+// it: this week's published shifts (read), a shift changed and published
+// again (unread), one changed shift still waiting to be published again, and
+// management's notices of the open requests.
 #include "team/demo_seed.hpp"
 
 #include <algorithm>
@@ -11,6 +14,7 @@
 #include <set>
 
 #include "common/venue_zone.hpp"
+#include "notifications/notify.hpp"
 #include "team/absence_store.hpp"
 #include "team/clock_rules.hpp"
 #include "team/clock_store.hpp"
@@ -18,6 +22,7 @@
 #include "team/durations.hpp"
 #include "team/members.hpp"
 #include "team/shift_store.hpp"
+#include "team/team_notifications.hpp"
 
 namespace quillet::team {
 
@@ -356,6 +361,43 @@ void write_coverage_requests(store::VenueDb& db, const demo::DemoVenue& v,
       "claim", sophie, nullptr, "Kann gerne einspringen", 2);
 }
 
+void write_shift_notices(store::VenueDb& db, ShiftStore& store,
+                         const std::vector<PlannedShift>& shifts, int today, int monday) {
+  const VenueZone zone = venue_zone(db);
+  const std::int64_t now = *parse_instant(store::now_instant());
+  // The week was published on the Thursday before it, in the afternoon.
+  notifications::Notice published;
+  published.type = notifications::Type::shift_reminder;
+  published.title = "Schicht veröffentlicht";
+  published.action_url = "/dashboard/schichten";
+  published.created_at = format_instant(zone.to_utc(monday - 4, 15 * 60));
+  published.is_read = true;
+  const PlannedShift* republished = nullptr;
+  const PlannedShift* changed = nullptr;
+  for (const auto& p : shifts) {
+    if (p.day < monday || p.day > monday + 6 || p.shift.assigned.empty()) continue;
+    published.message = shift_summary(p.shift.shift_date, p.shift.start_time, p.shift.end_time,
+                                      p.shift.shift_type);
+    for (const auto& a : p.shift.assigned) notifications::notify(db, a.id, published);
+    if (p.day <= today) continue;
+    if (!republished) {
+      republished = &p;
+    } else if (!changed) {
+      changed = &p;
+    }
+  }
+  if (republished) {
+    notifications::Notice again = published;
+    again.title = "Schicht geändert";
+    again.message = shift_summary(republished->shift.shift_date, republished->shift.start_time,
+                                  republished->shift.end_time, republished->shift.shift_type);
+    again.created_at = format_instant(now - 3 * 3600);
+    again.is_read = false;
+    for (const auto& a : republished->shift.assigned) notifications::notify(db, a.id, again);
+  }
+  if (changed) store.mark_changed(changed->shift.id);
+}
+
 }  // namespace
 
 void seed_demo(store::Database& database, const demo::DemoVenue& venue) {
@@ -370,9 +412,11 @@ void seed_demo(store::Database& database, const demo::DemoVenue& venue) {
       for (const auto& p : shifts) {
         store.insert(p.shift, std::nullopt, venue.member("manager").id);
         for (const auto& a : p.shift.assigned) store.assign(p.shift.id, a.id);
+        if (p.shift.status == "confirmed") store.mark_published(p.shift.id);
       }
       write_clock_entries(db, venue, shifts, today);
       write_coverage_requests(db, venue, shifts, today);
+      write_shift_notices(db, store, shifts, today, monday);
     });
   });
 }

@@ -29,6 +29,7 @@ void write_shift(JsonWriter& out, const Shift& s) {
       .field("start_time", s.start_time)
       .field("end_time", s.end_time)
       .field("status", s.status)
+      .field("changed_since_publish", s.changed_since_publish)
       .field("arbeitsbereich", s.shift_type)
       .field("shift_type", s.shift_type)
       .field("required_count", s.required_count)

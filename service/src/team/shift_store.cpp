@@ -8,7 +8,11 @@ namespace {
 
 constexpr const char* kShiftColumns =
     "SELECT id, shift_date, start_time, end_time, shift_type, status, required_count, "
-    "break_minutes, version, notes FROM shifts ";
+    "break_minutes, version, changed_since_publish, notes FROM shifts ";
+
+// A draft has no published state to differ from.
+constexpr const char* kMarkIfPublished =
+    "CASE WHEN status = 'confirmed' THEN 1 ELSE changed_since_publish END";
 
 Shift shift_of(const store::Row& r) {
   Shift s;
@@ -21,6 +25,7 @@ Shift shift_of(const store::Row& r) {
   s.required_count = r.integer("required_count");
   s.break_minutes = r.integer("break_minutes");
   s.version = r.integer("version");
+  s.changed_since_publish = r.boolean("changed_since_publish");
   s.notes = r.opt_str("notes");
   return s;
 }
@@ -116,13 +121,14 @@ void ShiftStore::insert(const Shift& s, const std::optional<std::string>& reques
 }
 
 UpdateResult ShiftStore::update(const std::string& id, std::int64_t expected_version,
-                                const ShiftChanges& c) {
+                                const ShiftChanges& c, bool changes_plan) {
   std::string set = "version = version + 1, updated_at = :now";
   store::Params p{{"id", id}, {"expected", expected_version}, {"now", store::now_instant()}};
   auto add = [&](const char* column, const char* name, store::Value v) {
     set += std::string(", ") + column + " = :" + name;
     p.add(name, std::move(v));
   };
+  if (c.shift_date) add("shift_date", "day", *c.shift_date);
   if (c.start_time) add("start_time", "start", *c.start_time);
   if (c.end_time) add("end_time", "end", *c.end_time);
   if (c.notes) {
@@ -131,6 +137,7 @@ UpdateResult ShiftStore::update(const std::string& id, std::int64_t expected_ver
   if (c.break_minutes) add("break_minutes", "break", *c.break_minutes);
   if (c.required_count) add("required_count", "required", *c.required_count);
   if (c.shift_type) add("shift_type", "type", *c.shift_type);
+  if (changes_plan) set += ", changed_since_publish = " + std::string(kMarkIfPublished);
   const std::int64_t n =
       db_.exec("UPDATE shifts SET " + set +
                    " WHERE venue_id = :venue_id AND id = :id AND version = :expected",
@@ -143,11 +150,40 @@ bool ShiftStore::remove(const std::string& id) {
   return db_.exec("DELETE FROM shifts WHERE venue_id = :venue_id AND id = :id", {{"id", id}}) == 1;
 }
 
-bool ShiftStore::set_status(const std::string& id, const std::string& status) {
-  return db_.exec(
-             "UPDATE shifts SET status = :status, updated_at = :now "
-             "WHERE venue_id = :venue_id AND id = :id",
-             {{"id", id}, {"status", status}, {"now", store::now_instant()}}) == 1;
+bool ShiftStore::lock(const std::string& id) {
+  return db_.exec("UPDATE shifts SET version = version WHERE venue_id = :venue_id AND id = :id",
+                  {{"id", id}}) == 1;
+}
+
+bool ShiftStore::mark_changed(const std::string& id) {
+  return db_.exec("UPDATE shifts SET changed_since_publish = " + std::string(kMarkIfPublished) +
+                      ", updated_at = :now WHERE venue_id = :venue_id AND id = :id",
+                  {{"id", id}, {"now", store::now_instant()}}) == 1;
+}
+
+void ShiftStore::mark_published(const std::string& id) {
+  db_.exec(
+      "UPDATE shifts SET status = 'confirmed', changed_since_publish = 0, updated_at = :now "
+      "WHERE venue_id = :venue_id AND id = :id",
+      {{"id", id}, {"now", store::now_instant()}});
+  db_.exec("DELETE FROM shift_published_staff WHERE venue_id = :venue_id AND shift_id = :id",
+           {{"id", id}});
+  db_.exec(
+      "INSERT INTO shift_published_staff (shift_id, staff_id, venue_id) "
+      "SELECT shift_id, staff_id, venue_id FROM shift_assignments "
+      "WHERE venue_id = :venue_id AND shift_id = :id",
+      {{"id", id}});
+}
+
+std::vector<std::string> ShiftStore::published_staff(const std::string& id) {
+  std::vector<std::string> out;
+  for (const auto& r : db_.query(
+           "SELECT staff_id FROM shift_published_staff "
+           "WHERE venue_id = :venue_id AND shift_id = :id ORDER BY staff_id",
+           {{"id", id}})) {
+    out.push_back(r.str("staff_id"));
+  }
+  return out;
 }
 
 bool ShiftStore::is_assigned(const std::string& shift_id, const std::string& staff_id) {

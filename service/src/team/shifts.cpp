@@ -12,6 +12,7 @@
 #include "team/shift_json.hpp"
 #include "team/shift_store.hpp"
 #include "team/staffing.hpp"
+#include "team/team_notifications.hpp"
 
 namespace quillet::team {
 
@@ -47,6 +48,36 @@ void check_break(std::int64_t break_minutes, const std::string& start, const std
 
 http::Response shift_answer(ShiftStore& shifts, const std::string& id, int status = 200) {
   return shift_response(require_shift(shifts, id), status);
+}
+
+// Whether the edit changes what people were told: a PATCH that sends the
+// values the shift already has changes nothing.
+bool changes_plan(const Shift& s, const ShiftChanges& c) {
+  auto differs = [](const auto& wanted, const auto& current) { return wanted && *wanted != current; };
+  return differs(c.shift_date, s.shift_date) || differs(c.start_time, s.start_time) ||
+         differs(c.end_time, s.end_time) ||
+         differs(c.notes, s.notes.value_or("")) || differs(c.break_minutes, s.break_minutes) ||
+         differs(c.required_count, s.required_count) || differs(c.shift_type, s.shift_type);
+}
+
+// A shift moved to another day or time takes its people along: each must be
+// free then, or the move is refused with the first reason.
+void check_people_free(store::VenueDb& db, const Shift& current, const ShiftChanges& c) {
+  const bool moves = (c.shift_date && *c.shift_date != current.shift_date) ||
+                     (c.start_time && *c.start_time != current.start_time) ||
+                     (c.end_time && *c.end_time != current.end_time);
+  if (!moves) return;
+  Shift moved = current;
+  moved.shift_date = c.shift_date.value_or(current.shift_date);
+  moved.start_time = c.start_time.value_or(current.start_time);
+  moved.end_time = c.end_time.value_or(current.end_time);
+  moved.assigned.clear();
+  for (const auto& person : current.assigned) {
+    const auto member = find_member(db, person.id);
+    if (!member) continue;
+    if (auto why = conflict_for(db, moved, *member))
+      http::fail(409, member->display_name + " kann dann nicht: " + *why + ".");
+  }
 }
 
 }  // namespace
@@ -96,6 +127,7 @@ http::Response update_shift(http::Context& ctx) {
   const auto body = http::json_body(ctx.req);
   const std::int64_t version = http::required_int_in_range(body, "version", 0, http::kMaxInteger);
   ShiftChanges changes;
+  if (body.contains("shift_date")) changes.shift_date = http::require_day(body, "shift_date");
   changes.start_time = optional_time(body, "start_time");
   changes.end_time = optional_time(body, "end_time");
   if (auto notes = http::optional_string(body, "notes")) {
@@ -117,7 +149,8 @@ http::Response update_shift(http::Context& ctx) {
   check_break(changes.break_minutes.value_or(current.break_minutes),
               changes.start_time.value_or(current.start_time),
               changes.end_time.value_or(current.end_time));
-  switch (shifts.update(current.id, version, changes)) {
+  check_people_free(ctx.db, current, changes);
+  switch (shifts.update(current.id, version, changes, changes_plan(current, changes))) {
     case UpdateResult::updated:
       break;
     case UpdateResult::stale:
@@ -130,14 +163,33 @@ http::Response update_shift(http::Context& ctx) {
 
 http::Response delete_shift(http::Context& ctx) {
   ShiftStore shifts(ctx.db);
-  if (!shifts.remove(ctx.req.param("id"))) http::fail(404, kShiftNotFound);
+  const std::string id = ctx.req.param("id");
+  ctx.db.transaction([&] {
+    if (!shifts.lock(id)) http::fail(404, kShiftNotFound);
+    const Shift shift = require_shift(shifts, id);
+    const auto published_to = shifts.published_staff(id);
+    shifts.remove(id);
+    // A draft was nobody's plan yet.
+    if (is_published(shift)) announce_cancellation(ctx.db, shift, published_to, ctx.caller.staff_id);
+  });
   return http::Response::no_content();
 }
 
+// Publishing a draft tells its people; publishing a changed shift again tells
+// everyone it concerns, including whoever was taken off it since. A published
+// shift without changes stays as it is and tells no one twice.
 http::Response publish_shift(http::Context& ctx) {
   ShiftStore shifts(ctx.db);
-  if (!shifts.set_status(ctx.req.param("id"), "confirmed")) http::fail(404, kShiftNotFound);
-  return shift_answer(shifts, ctx.req.param("id"));
+  const std::string id = ctx.req.param("id");
+  ctx.db.transaction([&] {
+    if (!shifts.lock(id)) http::fail(404, kShiftNotFound);
+    const Shift before = require_shift(shifts, id);
+    if (is_published(before) && !before.changed_since_publish) return;
+    const auto published_to = shifts.published_staff(id);
+    shifts.mark_published(id);
+    announce_publication(ctx.db, before, published_to, ctx.caller.staff_id);
+  });
+  return shift_answer(shifts, id);
 }
 
 http::Response assign_shift(http::Context& ctx) {
@@ -152,6 +204,7 @@ http::Response assign_shift(http::Context& ctx) {
     if (auto why = conflict_for(ctx.db, shift, *member)) {
       http::fail(409, member->display_name + " kann nicht zugewiesen werden: " + *why + ".");
     }
+    shifts.mark_changed(shift.id);
     shifts.assign(shift.id, staff_id);
   });
   return shift_answer(shifts, ctx.req.param("id"));
@@ -159,11 +212,14 @@ http::Response assign_shift(http::Context& ctx) {
 
 http::Response unassign_shift(http::Context& ctx) {
   ShiftStore shifts(ctx.db);
-  const Shift shift = require_shift(shifts, ctx.req.param("id"));
-  if (!shifts.unassign(shift.id, ctx.req.param("staff_id"))) {
-    http::fail(404, "Diese Person ist der Schicht nicht zugewiesen.");
-  }
-  return shift_answer(shifts, shift.id);
+  const std::string id = ctx.req.param("id");
+  ctx.db.transaction([&] {
+    if (!shifts.mark_changed(id)) http::fail(404, kShiftNotFound);
+    if (!shifts.unassign(id, ctx.req.param("staff_id"))) {
+      http::fail(404, "Diese Person ist der Schicht nicht zugewiesen.");
+    }
+  });
+  return shift_answer(shifts, id);
 }
 
 http::Response available_staff(http::Context& ctx) {
