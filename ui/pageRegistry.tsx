@@ -43,6 +43,7 @@ import type { MessageKey } from "./core/i18n/keys";
 import { lazyPage } from "./core/shell/lazyPage";
 import type { Page, PageEntry, PageRegistry, PaletteEntry } from "./core/shell/registry";
 import { accountingRole, managementRoles } from "./core/shell/roles";
+import { prefetchShiftPlan } from "./pages/team/schichtplan/prefetch";
 
 /** A page that a later issue builds: its title on a neutral panel, in the shared placeholder chunk. */
 function planned(title: MessageKey): Page {
@@ -152,7 +153,8 @@ const pages: PageEntry[] = [
   {
     path: "schichten",
     title: "nav.schichtplan",
-    page: lazyPage(() => import("./pages/team/schichtplan/SchichtplanPage")),
+    // The week's shifts and the staff load alongside the page's code.
+    page: lazyPage(() => import("./pages/team/schichtplan/SchichtplanPage"), prefetchShiftPlan),
     nav: { section: "team", icon: Calendar },
     bottomBar: { order: 2, label: "nav.schichtenShort" },
     palette: [act("new-shift", "cmd.newShift", "cmd.newShiftKeywords", 1), go("go-schichten", 3)],

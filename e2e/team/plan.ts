@@ -58,7 +58,7 @@ export interface NewShiftForm {
 export async function createShifts(page: Page, form: NewShiftForm): Promise<void> {
   await page.getByTestId("add-shift").click();
   const dialog = page.getByTestId("add-shift-dialog");
-  await dialog.getByRole("combobox").first().selectOption(form.area);
+  await dialog.getByTestId("area-select").selectOption(form.area);
   await dialog.getByTestId("start-time").fill(form.start);
   await dialog.getByTestId("end-time").fill(form.end);
   await dialog.getByTestId("first-day").fill(form.firstDay);
@@ -68,9 +68,27 @@ export async function createShifts(page: Page, form: NewShiftForm): Promise<void
   const ticked = picker.locator("input:checked");
   while ((await ticked.count()) > 0) await ticked.first().uncheck();
   for (const person of form.people ?? [])
-    await picker.locator("label", { hasText: person }).getByRole("checkbox").check();
+    await picker.getByTestId("staff-option").filter({ hasText: person }).getByRole("checkbox").check();
   await dialog.getByTestId("create-shifts").click();
   const alert = dialog.getByRole("alert");
   await Promise.race([dialog.waitFor({ state: "detached" }), alert.waitFor()]);
   if (await alert.isVisible()) throw new Error(`creation refused: ${await alert.textContent()}`);
 }
+
+/** A toast in the region fixed to the window, by its text. */
+export const toast = (page: Page, text: string | RegExp): Locator => page.getByTestId("toast-region").getByText(text);
+
+/**
+ * A cell of that day where a drop can land: nobody works a shift there and the person is not away
+ * (the availability dots must be on).
+ */
+export const freeCell = (page: Page, day: string, except: string[] = []): Locator =>
+  page
+    .locator(
+      [
+        `[data-testid="grid-cell"][data-day="${day}"]`,
+        ...except.map((name) => `:not([data-staff-name="${name}"])`),
+        ':not(:has([data-testid="shift-chip"])):has([data-testid="availability-dot"][data-absent="false"])',
+      ].join(""),
+    )
+    .first();

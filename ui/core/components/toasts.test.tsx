@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { act, cleanup, render, screen } from "@testing-library/react";
+import { act, cleanup, fireEvent, render, screen } from "@testing-library/react";
 import { ToastRegion } from "./ToastRegion";
 import { dismissToast, showToast, toastStore } from "./toasts";
 
@@ -43,5 +43,18 @@ describe("toasts", () => {
     showToast("Drei");
     showToast("Vier");
     expect(texts()).toEqual(["Anderer Tag nicht möglich", "Drei", "Vier"]);
+  });
+
+  it("an action runs once from its button and takes the toast with it; the others stay", () => {
+    render(<ToastRegion />);
+    const undo = vi.fn();
+    act(() => void showToast("Schicht verschoben", { action: { label: "Rückgängig", run: undo } }));
+    act(() => void showToast("Gespeichert"));
+    const button = screen.getByRole("button", { name: "Rückgängig" });
+    act(() => fireEvent.click(button));
+    act(() => fireEvent.click(button));
+    expect(undo).toHaveBeenCalledTimes(1);
+    expect(texts()).toEqual(["Gespeichert"]);
+    expect(screen.queryByRole("button")).toBeNull();
   });
 });

@@ -4,12 +4,19 @@
 
 export type ToastTone = "info" | "warning" | "error";
 
+/** One thing the user can do about what the toast says, such as undoing it. */
+export interface ToastAction {
+  label: string;
+  run: () => void;
+}
+
 export interface Toast {
   id: number;
   text: string;
   tone: ToastTone;
   /** A toast with the same topic replaces the earlier one instead of piling up. */
   topic?: string;
+  action?: ToastAction;
 }
 
 export interface ToastOptions {
@@ -17,6 +24,8 @@ export interface ToastOptions {
   topic?: string;
   /** How long it shows, in milliseconds. */
   duration?: number;
+  /** Runs once, on the toast's button; the toast goes with the click. */
+  action?: ToastAction;
 }
 
 /** At most this many show at once; the oldest goes first. */
@@ -31,16 +40,23 @@ function publish(next: readonly Toast[]) {
   for (const listener of listeners) listener();
 }
 
-export function showToast(text: string, { tone = "info", topic, duration = 3500 }: ToastOptions = {}): number {
+export function showToast(text: string, { tone = "info", topic, duration = 3500, action }: ToastOptions = {}): number {
   const id = ++serial;
   const others = topic ? shown.filter((toast) => toast.topic !== topic) : shown;
-  publish([...others, { id, text, tone, topic }].slice(-MAX_SHOWN));
+  publish([...others, { id, text, tone, topic, action }].slice(-MAX_SHOWN));
   setTimeout(() => dismissToast(id), duration);
   return id;
 }
 
 export function dismissToast(id: number): void {
   if (shown.some((toast) => toast.id === id)) publish(shown.filter((toast) => toast.id !== id));
+}
+
+/** The toast's button: it goes first, so a second click cannot run the action twice. */
+export function runToastAction(id: number): void {
+  const action = shown.find((toast) => toast.id === id)?.action;
+  dismissToast(id);
+  action?.run();
 }
 
 export const toastStore = {

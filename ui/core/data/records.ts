@@ -131,6 +131,8 @@ export interface CoverageRequest {
   status?: string;
   request_type?: string;
   requester_name?: string;
+  /** Who takes the shift over when a release is approved; none means it becomes open. */
+  claimant_name?: string | null;
   shift_date?: string;
   shift_type?: string;
   start_time?: string;
@@ -144,6 +146,7 @@ export function normaliseCoverageRequest(raw: Raw): CoverageRequest {
     status: text(raw.status),
     request_type: text(raw.request_type),
     requester_name: text(raw.requester_name),
+    claimant_name: nullableText(raw.claimant_name),
     shift_date: text(raw.shift_date),
     shift_type: text(raw.shift_type),
     start_time: text(raw.start_time),

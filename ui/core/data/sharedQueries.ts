@@ -1,4 +1,4 @@
-import { useQuery, type UseQueryResult } from "@tanstack/react-query";
+import { useQuery, type QueryClient, type UseQueryResult } from "@tanstack/react-query";
 import { apiJson } from "../api/client";
 import { sharedRetry } from "../api/retry";
 import { unwrapList } from "../api/unwrapList";
@@ -53,13 +53,39 @@ const absences = (query: string) => records(`/absences?${query}`, normaliseAbsen
 
 export const useDashboardStats = () => useShared(k.dashboardStats, () => apiJson<Raw>("/dashboard/stats"));
 export const useFeed = () => useShared(k.feed, () => apiJson<unknown>("/feed/list"));
-export const useCurrentAbsences = () => useShared(k.absencesCurrent, absences(`year=${new Date().getFullYear()}`));
-export const useStaffList = () => useShared(k.staffList, records("/staff/list", normaliseStaffMember));
+/** Some shared reads as key and request, so that a page's reads can start together with its code. */
+export const sharedReads = {
+  currentAbsences: () => ({ queryKey: k.absencesCurrent, queryFn: absences(`year=${new Date().getFullYear()}`) }),
+  staffList: () => ({ queryKey: k.staffList, queryFn: records("/staff/list", normaliseStaffMember) }),
+  shiftsWeek: (from: string, to: string) => ({
+    queryKey: k.shiftsWeek(from, to),
+    queryFn: shifts(`date_from=${q(from)}&date_to=${q(to)}`),
+  }),
+  workAreas: () => ({
+    queryKey: k.workAreas,
+    queryFn: records("/venue/work-areas", normaliseWorkArea, ["work_areas"]),
+    staleTime: 5 * 60_000,
+  }),
+};
+interface SharedRead<T = unknown> {
+  queryKey: readonly unknown[];
+  queryFn: () => Promise<T>;
+  staleTime?: number;
+}
+
+/** Starts a shared read ahead of the page that shows it, with the retries the page's hook would use. */
+export function prefetchShared(client: QueryClient, read: SharedRead): void {
+  void client.prefetchQuery<unknown>({ ...read, ...sharedRetry });
+}
+
+const useRead = <T>({ queryKey, queryFn, ...options }: SharedRead<T>) => useShared(queryKey, queryFn, options);
+
+export const useCurrentAbsences = () => useRead(sharedReads.currentAbsences());
+export const useStaffList = () => useRead(sharedReads.staffList());
 export const useStaffMe = () =>
   useShared(k.staffMe, async () => normaliseStaffMember(asRecord(await apiJson("/staff/me"))));
 
-export const useShiftsWeek = (from: string, to: string) =>
-  useShared(k.shiftsWeek(from, to), shifts(`date_from=${q(from)}&date_to=${q(to)}`));
+export const useShiftsWeek = (from: string, to: string) => useRead(sharedReads.shiftsWeek(from, to));
 export const useShiftsMonth = (from: string, to: string) =>
   useShared(k.shiftsMonth(from, to), shifts(`date_from=${q(from)}&date_to=${q(to)}`));
 export const useShiftsOfStaff = (staffId: string | undefined) =>
@@ -101,8 +127,7 @@ export const useVenueSettings = () =>
   });
 
 /** The venue's work areas in their order: the shift plan's dialog, filter, colours and legend all follow it. */
-export const useWorkAreas = () =>
-  useShared(k.workAreas, records("/venue/work-areas", normaliseWorkArea, ["work_areas"]), { staleTime: 5 * 60_000 });
+export const useWorkAreas = () => useRead(sharedReads.workAreas());
 
 export const useSettlementsReview = (day: string | undefined) =>
   useShared(

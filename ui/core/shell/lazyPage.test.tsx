@@ -1,5 +1,6 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { cleanup, render, screen } from "@testing-library/react";
+import { QueryClient, QueryClientProvider } from "@tanstack/react-query";
 import { Suspense } from "react";
 import { lazyPage } from "./lazyPage";
 
@@ -56,5 +57,29 @@ describe("lazyPage", () => {
     renderPage(Page);
     await screen.findByText("page content");
     expect(load).toHaveBeenCalledTimes(2);
+  });
+
+  it("starts the page's reads with its code, and shows the page as soon as the code is here", async () => {
+    const client = new QueryClient();
+    const prefetch = vi.fn();
+    let arrive: (module: { default: typeof Content }) => void = () => undefined;
+    const Page = lazyPage(() => new Promise<{ default: typeof Content }>((resolve) => (arrive = resolve)), prefetch);
+    const fallbacks = vi.fn();
+    function Fallback() {
+      fallbacks();
+      return <p>loading</p>;
+    }
+    render(
+      <QueryClientProvider client={client}>
+        <Suspense fallback={<Fallback />}>
+          <Page />
+        </Suspense>
+      </QueryClientProvider>,
+    );
+    expect(prefetch).toHaveBeenCalledWith(client);
+    arrive({ default: Content });
+    await screen.findByText("page content");
+    // Never suspended: a suspended page is held back for React's reveal throttle.
+    expect(fallbacks).not.toHaveBeenCalled();
   });
 });

@@ -35,6 +35,11 @@ export const updateShift = (id: string, edit: ShiftEdit) => apiJson<Shift>(`/shi
 export const assignShift = (id: string, staffId: string) =>
   apiJson<Shift>(`/shifts/${q(id)}/assign`, json("POST", { staff_id: staffId }));
 export const deleteShift = (id: string) => apiJson<unknown>(`/shifts/${q(id)}`, json("DELETE"));
+export const unassignShift = (id: string, staffId: string) =>
+  apiJson<unknown>(`/shifts/${q(id)}/assign/${q(staffId)}`, json("DELETE"));
+/** Moves a shift to another day with the version it was read with; answers the shift as it is now. */
+export const moveShift = async (id: string, version: number, day: string) =>
+  normaliseShift(asRecord(await apiJson<unknown>(`/shifts/${q(id)}`, json("PATCH", { version, shift_date: day }))));
 export const publishShift = (id: string) => apiJson<Shift>(`/shifts/${q(id)}/publish`, json("POST"));
 
 export const decideCoverageRequest = (id: string, action: "approve" | "deny", managerNotes: string) =>

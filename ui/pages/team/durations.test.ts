@@ -1,5 +1,13 @@
 import { describe, expect, it } from "vitest";
-import { durationMinutes, hhmm, minutesOfHours, netMinutes, shiftMinutes } from "./durations";
+import {
+  durationMinutes,
+  hhmm,
+  hoursAndClockMinutes,
+  hoursAndMinutes,
+  minutesOfHours,
+  netMinutes,
+  shiftMinutes,
+} from "./durations";
 
 describe("the one duration rule", () => {
   it.each([
@@ -44,5 +52,15 @@ describe("the one duration rule", () => {
     expect(hhmm(6000)).toBe("100:00");
     expect(minutesOfHours(7.5)).toBe(450);
     expect(minutesOfHours(null)).toBeUndefined();
+  });
+
+  it.each([
+    [300, { hours: 5, mins: 0 }, { hours: 5, mins: "00" }],
+    [305, { hours: 5, mins: 5 }, { hours: 5, mins: "05" }],
+    [59, { hours: 0, mins: 59 }, { hours: 0, mins: "59" }],
+    [-10, { hours: 0, mins: 0 }, { hours: 0, mins: "00" }],
+  ])("%i minutes read as a duration and as a clock figure", (minutes, duration, clock) => {
+    expect(hoursAndMinutes(minutes)).toEqual(duration);
+    expect(hoursAndClockMinutes(minutes)).toEqual(clock);
   });
 });

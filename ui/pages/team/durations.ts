@@ -56,6 +56,18 @@ export function netMinutes(gross: number, breakMinutes: number | null | undefine
 
 const two = (n: number) => String(n).padStart(2, "0");
 
+/** Whole hours and the minutes left over, as a duration reads: 300 minutes are 5 h 0 min. */
+export function hoursAndMinutes(minutes: number): { hours: number; mins: number } {
+  const whole = Math.max(0, Math.round(minutes));
+  return { hours: Math.floor(whole / 60), mins: whole % 60 };
+}
+
+/** The same with two-digit minutes, as a clock-like figure reads: 305 minutes are 5:05. */
+export function hoursAndClockMinutes(minutes: number): { hours: number; mins: string } {
+  const { hours, mins } = hoursAndMinutes(minutes);
+  return { hours, mins: two(mins) };
+}
+
 /** "HH:MM" of a number of minutes; hours grow past 99 when they must (6,000 minutes give 100:00). */
 export function hhmm(minutes: number): string {
   const whole = Math.max(0, Math.round(minutes));

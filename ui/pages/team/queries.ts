@@ -14,16 +14,25 @@ import {
   fetchPendingCorrections,
   fetchPendingReview,
   fetchWorkingTime,
+  moveShift,
   publishShift,
   reviewCorrection,
   reviewEntry,
+  unassignShift,
   updateShift,
   type ClockCorrection,
   type HistoryFilter,
   type ShiftEdit,
   type Verdict,
 } from "./api";
-import { assignmentKey, type CreationProgress, type CreationStep } from "./create/createPlan";
+import {
+  assignmentKey,
+  isAssignmentRefusal,
+  type AssignmentRefusal,
+  type CreationProgress,
+  type CreationStep,
+} from "./create/createPlan";
+import { reassign } from "./schichtplan/reassign";
 
 export const teamKeys = {
   shifts: ["shifts"] as const,
@@ -80,17 +89,48 @@ export const useAssignShifts = () =>
     invalidates: afterShiftChange,
   });
 
-/** Runs the steps strictly one request at a time, noting each success in `progress` as it comes. */
-async function runCreationSteps({ steps, progress }: { steps: readonly CreationStep[]; progress: CreationProgress }) {
+export const useMoveShift = () =>
+  useApiMutation({
+    mutationFn: ({ id, version, day }: { id: string; version: number; day: string }) => moveShift(id, version, day),
+    invalidates: afterShiftChange,
+  });
+/** From one person to another; a refused handover puts the first person back, and the plan reloads either way. */
+export const useReassignShift = () =>
+  useApiMutation({
+    mutationFn: ({ id, from, to }: { id: string; from: string; to: string }) =>
+      reassign({ unassign: unassignShift, assign: assignShift }, id, from, to),
+    invalidates: afterShiftChange,
+    invalidatesAfterFailure: true,
+  });
+
+/**
+ * Runs the steps strictly one request at a time, noting each success in `progress` as it comes.
+ * An assignment the service turns down for that person is collected and the rest go on; any
+ * other failure ends the run.
+ */
+async function runCreationSteps({
+  steps,
+  progress,
+}: {
+  steps: readonly CreationStep[];
+  progress: CreationProgress;
+}): Promise<AssignmentRefusal[]> {
+  const refusals: AssignmentRefusal[] = [];
   for (const step of steps) {
     if (step.kind === "create") {
       progress.created[step.day] = (await createShift(step.body)).id;
     } else {
       const shiftId = progress.created[step.day]!;
-      await assignShift(shiftId, step.staffId);
-      progress.assigned.push(assignmentKey(shiftId, step.staffId));
+      try {
+        await assignShift(shiftId, step.staffId);
+        progress.assigned.push(assignmentKey(shiftId, step.staffId));
+      } catch (error) {
+        if (!isAssignmentRefusal(error)) throw error;
+        refusals.push({ day: step.day, staffId: step.staffId, error });
+      }
     }
   }
+  return refusals;
 }
 
 /** A series of new shifts and their assignments. Shifts made before a failure stay, so the lists reload either way. */
@@ -124,4 +164,11 @@ export const useCorrectEntry = () =>
   useApiMutation({
     mutationFn: ({ id, correction }: { id: string; correction: ClockCorrection }) => correctEntry(id, correction),
     invalidates: afterClockChange,
+  });
+
+/** Takes one person off a shift; the service says why when it cannot. */
+export const useUnassignShift = () =>
+  useApiMutation({
+    mutationFn: ({ id, staffId }: { id: string; staffId: string }) => unassignShift(id, staffId),
+    invalidates: afterShiftChange,
   });

@@ -1,14 +1,18 @@
 import { describe, expect, it } from "vitest";
+import { ApiError } from "../../../core/api/ApiError";
 import {
+  areaChoices,
   assignmentKey,
   creationSignature,
   daysOfRange,
   dialogHours,
   freshProgress,
+  isAssignmentRefusal,
   isLongShift,
   nextBreak,
   pendingSteps,
   rankStaff,
+  refusalList,
   type CreationInput,
 } from "./createPlan";
 
@@ -16,8 +20,7 @@ const input: CreationInput = {
   area: "Theke",
   start: "17:00",
   end: "22:00",
-  firstDay: "2026-12-14",
-  lastDay: "2026-12-20",
+  days: daysOfRange("2026-12-14", "2026-12-20"),
   required: 1,
   breakMinutes: 30,
   notes: "",
@@ -50,7 +53,7 @@ describe("creation plan", () => {
       created: { "2026-12-14": "a", "2026-12-15": "b" },
       assigned: [assignmentKey("a", "lena")],
     };
-    const three = { ...input, lastDay: "2026-12-16" };
+    const three = { ...input, days: ["2026-12-14", "2026-12-15", "2026-12-16"] };
     const steps = pendingSteps(three, ["lena"], progress);
     expect(steps).toEqual([
       expect.objectContaining({ kind: "create", day: "2026-12-16" }),
@@ -64,9 +67,20 @@ describe("creation plan", () => {
     expect(daysOfRange("2026-12-31", "2027-01-01")).toEqual(["2026-12-31", "2027-01-01"]);
   });
 
+  it("creates only the chosen days of a range", () => {
+    const steps = pendingSteps({ ...input, days: ["2026-12-14", "2026-12-16"] }, ["lena"], freshProgress("s", "k"));
+    expect(steps.map((s) => `${s.kind} ${s.day}`)).toEqual([
+      "create 2026-12-14",
+      "create 2026-12-16",
+      "assign 2026-12-14",
+      "assign 2026-12-16",
+    ]);
+  });
+
   it("a change to what would be created is a new attempt; the staff choice is not", () => {
     expect(creationSignature(input)).toBe(creationSignature({ ...input, notes: "  " }));
     expect(creationSignature(input)).not.toBe(creationSignature({ ...input, end: "23:00" }));
+    expect(creationSignature(input)).not.toBe(creationSignature({ ...input, days: input.days.slice(1) }));
   });
 });
 
@@ -114,5 +128,67 @@ describe("staff picker", () => {
       "Paul Zimmermann",
     ]);
     expect(rankStaff(staff, "Theke", "fi").map((r) => r.name)).toEqual(["Leon Fischer"]);
+  });
+});
+
+describe("areas on offer", () => {
+  const staff = [
+    { id: "1", arbeitsbereich: "Service" },
+    { id: "2", arbeitsbereich: "Theke" },
+    { id: "3", arbeitsbereich: null },
+    { id: "4", arbeitsbereich: "Service" },
+  ];
+  const shifts = [
+    { id: "s", arbeitsbereich: "Küche" },
+    { id: "t", shift_type: "Garderobe" },
+  ];
+  const venue = [
+    { id: "a", label: "Theke" },
+    { id: "b", label: "Service" },
+    { id: "c", label: "Backoffice" },
+  ];
+
+  it.each([
+    ["the venue's list in its order", venue, "", ["Theke", "Service", "Backoffice"]],
+    ["a duplicated shift's old area stays on offer", venue, "Kasse", ["Theke", "Service", "Backoffice", "Kasse"]],
+    [
+      "without the venue's list, the areas staff and shifts name",
+      undefined,
+      "",
+      ["Service", "Theke", "Küche", "Garderobe"],
+    ],
+    ["an empty venue list counts as none", [], "", ["Service", "Theke", "Küche", "Garderobe"]],
+  ])("%s", (_, venueAreas, current, expected) => {
+    expect(areaChoices(venueAreas, staff, shifts, current)).toEqual(expected);
+  });
+});
+
+describe("refused assignments", () => {
+  const absent = new ApiError(409, "Marie Schulz kann nicht zugewiesen werden: Abwesend (21.12.–27.12.).");
+  const unknown = new ApiError(422, "Unbekannter Mitarbeiter.");
+  const names: Record<string, string> = { marie: "Marie Schulz", tim: "Tim Koch" };
+
+  it("are the service's answers about one person; no right or no connection ends the run", () => {
+    expect([absent, unknown].every(isAssignmentRefusal)).toBe(true);
+    expect(isAssignmentRefusal(new ApiError(403, "Keine Berechtigung"))).toBe(false);
+    expect(isAssignmentRefusal(new ApiError(503, "Fehler 503"))).toBe(false);
+    expect(isAssignmentRefusal(new TypeError("Failed to fetch"))).toBe(false);
+  });
+
+  it("name the person once with the reason, and the day when there were several", () => {
+    const refusals = [
+      { day: "2026-12-21", staffId: "marie", error: absent },
+      { day: "2026-12-22", staffId: "tim", error: unknown },
+    ];
+    expect(refusalList(refusals, (id) => names[id]!, undefined)).toBe(
+      "Marie Schulz kann nicht zugewiesen werden: Abwesend (21.12.–27.12.); Tim Koch – Unbekannter Mitarbeiter",
+    );
+    expect(
+      refusalList(
+        refusals.slice(1),
+        (id) => names[id]!,
+        (day) => `[${day}]`,
+      ),
+    ).toBe("[2026-12-22]: Tim Koch – Unbekannter Mitarbeiter");
   });
 });

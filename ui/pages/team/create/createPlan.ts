@@ -1,11 +1,13 @@
-// The creation dialog's rules: the days of a range, the dialog hours, the staff ranking and the
-// steps still to do, so that a retry after a partial failure creates only what is missing.
+// The creation dialog's rules: the days of a range, the dialog hours, the areas on offer, the
+// staff ranking and the steps still to do, so that a retry after a partial failure creates only
+// what is missing.
 import { addDays, format, parseISO } from "date-fns";
-import type { NewShift, StaffMember } from "../api";
+import { ApiError } from "../../../core/api/ApiError";
+import type { WorkArea } from "../../../core/data/records";
+import type { NewShift, Shift, StaffMember } from "../api";
 import { LONG_SHIFT_MINUTES, shiftMinutes } from "../durations";
-import { staffName } from "../schichtplan/grid";
+import { areaOf, staffName } from "../schichtplan/grid";
 
-export const creationAreas = ["Theke", "Service", "Kasse", "Garderobe", "Backoffice"] as const;
 export const breakCycle = [0, 30, 45] as const;
 
 export const nextBreak = (minutes: number) => breakCycle[(breakCycle.indexOf(minutes as 0) + 1) % breakCycle.length]!;
@@ -26,6 +28,24 @@ export function dialogHours(start: string, end: string): number {
 }
 
 export const isLongShift = (start: string, end: string) => shiftMinutes(start, end) > LONG_SHIFT_MINUTES;
+
+/**
+ * The areas to choose from: the venue's list in its order. While that list cannot be read, the
+ * areas the staff list and the loaded shifts name stand in. An area the opening brought along
+ * (a duplicated shift's) is always on offer.
+ */
+export function areaChoices(
+  venueAreas: readonly WorkArea[] | undefined,
+  staff: readonly StaffMember[],
+  shifts: readonly Shift[],
+  current: string,
+): string[] {
+  const known = venueAreas?.length
+    ? venueAreas.map((a) => a.label)
+    : [...staff.map((m) => m.arbeitsbereich ?? ""), ...shifts.map(areaOf)];
+  const labels = [...new Set(known.map((a) => a.trim()).filter(Boolean))];
+  return current && !labels.includes(current) ? [...labels, current] : labels;
+}
 
 export interface RankedMember {
   member: StaffMember;
@@ -62,8 +82,8 @@ export interface CreationInput {
   area: string;
   start: string;
   end: string;
-  firstDay: string;
-  lastDay: string;
+  /** The days to make a shift for, in order. */
+  days: string[];
   required: number;
   breakMinutes: number;
   notes: string;
@@ -75,8 +95,7 @@ export function creationSignature(input: CreationInput): string {
     input.area,
     input.start,
     input.end,
-    input.firstDay,
-    input.lastDay,
+    input.days,
     input.required,
     input.breakMinutes,
     input.notes.trim(),
@@ -110,7 +129,7 @@ export function pendingSteps(
   staffIds: readonly string[],
   progress: CreationProgress,
 ): CreationStep[] {
-  const days = daysOfRange(input.firstDay, input.lastDay);
+  const days = input.days;
   const notes = input.notes.trim();
   const steps: CreationStep[] = [];
   for (const day of days) {
@@ -138,4 +157,37 @@ export function pendingSteps(
     }
   }
   return steps;
+}
+
+/** An assignment the service turned down for this person and shift; the others go on. */
+export interface AssignmentRefusal {
+  day: string;
+  staffId: string;
+  error: ApiError;
+}
+
+/**
+ * A refusal is the service's answer about this one person (absent, already booked, unknown): the
+ * remaining assignments still make sense. Anything else (no right, no connection) ends the run.
+ */
+export const isAssignmentRefusal = (error: unknown): error is ApiError =>
+  error instanceof ApiError && (error.status === 409 || error.status === 422);
+
+/**
+ * "Name – reason" for each refusal, with the day in front when shifts were made for several days.
+ * The service's reason often starts with the person's name already; it is then not said twice.
+ */
+export function refusalList(
+  refusals: readonly AssignmentRefusal[],
+  nameOf: (staffId: string) => string,
+  dayLabel: ((day: string) => string) | undefined,
+): string {
+  return refusals
+    .map(({ day, staffId, error }) => {
+      const name = nameOf(staffId);
+      const reason = error.message.trim().replace(/\.$/, "");
+      const item = reason.startsWith(name) ? reason : `${name} – ${reason}`;
+      return dayLabel ? `${dayLabel(day)}: ${item}` : item;
+    })
+    .join("; ");
 }

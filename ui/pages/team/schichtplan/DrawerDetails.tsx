@@ -9,15 +9,16 @@ import { TimeField } from "../../../core/components/TimeField";
 import { showToast } from "../../../core/components/toasts";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { Shift } from "../api";
-import { LONG_SHIFT_MINUTES, shiftMinutes } from "../durations";
+import { LONG_SHIFT_MINUTES, hoursAndMinutes, shiftMinutes } from "../durations";
 import { useUpdateShift } from "../queries";
-import { hoursAndMinutes, type DrawerFigures } from "./drawer";
+import type { DrawerFigures } from "./drawer";
 import { areaOf } from "./grid";
 
 interface Props {
   shift: Shift;
   venueName: string;
   figures: DrawerFigures;
+  readOnly: boolean;
 }
 
 interface Draft {
@@ -27,7 +28,7 @@ interface Draft {
   notes: string;
 }
 
-export function DrawerDetails({ shift, venueName, figures }: Props) {
+export function DrawerDetails({ shift, venueName, figures, readOnly }: Props) {
   const { t } = useI18n();
   const update = useUpdateShift();
   const [draft, setDraft] = useState<Draft | null>(null);
@@ -133,30 +134,32 @@ export function DrawerDetails({ shift, venueName, figures }: Props) {
           data-testid="drawer-notes"
         />
       </Field>
-      <div className="mt-4">
-        {draft ? (
-          <ActionRow error={failure}>
-            <button type="button" className={buttonSecondary} onClick={cancel}>
-              {t("common.cancel")}
-            </button>
-            <button
-              type="button"
-              className={buttonPrimary}
-              onClick={save}
-              disabled={update.isPending || !draft.start || !draft.end}
-              data-testid="drawer-save"
-            >
-              {update.isPending ? t("common.saving") : t("common.save")}
-            </button>
-          </ActionRow>
-        ) : (
-          <ActionRow>
-            <button type="button" className={buttonSecondary} onClick={startEdit} data-testid="drawer-edit">
-              {t("common.edit")}
-            </button>
-          </ActionRow>
-        )}
-      </div>
+      {!readOnly && (
+        <div className="mt-4">
+          {draft ? (
+            <ActionRow error={failure}>
+              <button type="button" className={buttonSecondary} onClick={cancel}>
+                {t("common.cancel")}
+              </button>
+              <button
+                type="button"
+                className={buttonPrimary}
+                onClick={save}
+                disabled={update.isPending || !draft.start || !draft.end}
+                data-testid="drawer-save"
+              >
+                {update.isPending ? t("common.saving") : t("common.save")}
+              </button>
+            </ActionRow>
+          ) : (
+            <ActionRow>
+              <button type="button" className={buttonSecondary} onClick={startEdit} data-testid="drawer-edit">
+                {t("common.edit")}
+              </button>
+            </ActionRow>
+          )}
+        </div>
+      )}
     </div>
   );
 }

@@ -1,23 +1,31 @@
 import { ChevronDown, ChevronRight } from "lucide-react";
 import { useState } from "react";
+import { ActionRow } from "../../../core/components/ActionRow";
 import { ErrorState } from "../../../core/components/ErrorState";
 import { useCoverageRequests } from "../../../core/data/sharedQueries";
+import { formatTime } from "../../../core/format/fieldFormats";
+import { refusalMessage } from "../../../core/format/refusalMessage";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import { buttonPrimary, buttonSecondary, inputClass } from "../../../core/components/controlStyles";
 import { useDecideCoverage } from "../queries";
-import { chipTime } from "./grid";
+import { dayName } from "./dayNames";
+import { takerOf } from "./exchange";
 
 /** Staff wishes to give away or take over shifts, approved or denied by the manager. */
 export function ExchangePanel() {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
   const [open, setOpen] = useState(false);
+  // The request last decided: its failure is shown beside its own buttons.
+  const [deciding, setDeciding] = useState<string | null>(null);
   const [denying, setDenying] = useState<string | null>(null);
   const [reason, setReason] = useState("");
   const query = useCoverageRequests();
   const decide = useDecideCoverage();
   const pending = (query.data?.requests ?? []).filter((r) => r.status === "pending");
+  const clock = (time: string | undefined) => formatTime(time ?? "", locale) || "?";
 
-  const send = (id: string, action: "approve" | "deny") =>
+  const send = (id: string, action: "approve" | "deny") => {
+    setDeciding(id);
     decide.mutate(
       { id, action, notes: action === "deny" ? reason : "" },
       {
@@ -27,6 +35,9 @@ export function ExchangePanel() {
         },
       },
     );
+  };
+  // An approval the service turns down says why (the taker is absent, already booked …).
+  const failure = decide.error ? refusalMessage(decide.error, t("api.actionFailed"), t) : undefined;
 
   return (
     <section
@@ -75,10 +86,19 @@ export function ExchangePanel() {
                           .filter(Boolean)
                           .join(" · ")}
                       </div>
-                      <div className="text-[var(--text-secondary)]">
-                        {[r.shift_date, r.shift_type, `${chipTime(r.start_time)}–${chipTime(r.end_time)}`]
+                      <div className="text-[var(--text-secondary)]" data-testid="exchange-shift">
+                        {[
+                          r.shift_date ? dayName(r.shift_date, locale, "short") : "",
+                          r.shift_type,
+                          `${clock(r.start_time)}–${clock(r.end_time)}`,
+                        ]
                           .filter(Boolean)
                           .join(" · ")}
+                      </div>
+                      <div className="text-[var(--text-secondary)]" data-testid="exchange-taker">
+                        {takerOf(r)
+                          ? t("schichtplan.drawer.takesOver", { name: takerOf(r)! })
+                          : t("schichtplan.drawer.takesOverNobody")}
                       </div>
                       {r.reason && <div className="text-[var(--text-muted)] italic">„{r.reason}“</div>}
                     </div>
@@ -122,14 +142,10 @@ export function ExchangePanel() {
                       </button>
                     </div>
                   )}
+                  {deciding === r.id && failure && <ActionRow error={failure} />}
                 </li>
               ))}
             </ul>
-          )}
-          {decide.errorText && (
-            <p role="alert" className="py-2 text-sm text-red-700">
-              {decide.errorText}
-            </p>
           )}
         </div>
       )}

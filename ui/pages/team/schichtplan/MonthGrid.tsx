@@ -1,22 +1,25 @@
-import { format, parseISO } from "date-fns";
-import { de } from "date-fns/locale";
 import { useMemo } from "react";
 import { Avatar } from "../../../core/components/Avatar";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { Shift, StaffMember } from "../api";
-import { areaColour, areaOf, chipTime, staffName, type DayBuckets } from "./grid";
+import { chipTime, staffName, type DayBuckets } from "./grid";
+import { usePlanDates } from "./usePlanDates";
 
 interface Props {
   days: string[];
   today: string;
   staff: StaffMember[];
   buckets: DayBuckets;
+  colourOf: (shift: Shift) => string;
+  /** The signed-in person's row in a read view. */
+  ownStaffId: string | undefined;
   onOpen: (shift: Shift) => void;
 }
 
 /** One dot per shift of a member and day; the month view only reads, it does not plan. */
-export function MonthGrid({ days, today, staff, buckets, onOpen }: Props) {
+export function MonthGrid({ days, today, staff, buckets, colourOf, ownStaffId, onOpen }: Props) {
   const { t } = useI18n();
+  const dayHeader = usePlanDates();
   // One pass over the month's shifts instead of one search per cell.
   const byCell = useMemo(() => {
     const map = new Map<string, Shift[]>();
@@ -35,39 +38,38 @@ export function MonthGrid({ days, today, staff, buckets, onOpen }: Props) {
 
   return (
     <div
-      className="overflow-x-auto rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)]"
+      className="max-h-[calc(100vh-13rem)] min-h-[18rem] overflow-auto rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)]"
       data-testid="month-grid"
     >
       {/* Borders come from the table, so the month's ~1,000 cells carry no attributes of their own. */}
       <table className="w-full border-collapse text-xs [&_td]:border-r [&_td]:border-b [&_td]:border-[var(--border)]">
         <thead>
           <tr>
-            <th className="sticky top-0 left-0 z-20 min-w-[180px] border-r border-b border-[var(--border)] bg-[var(--bg-card)] px-3 py-2 text-left font-semibold text-[var(--text-secondary)]">
+            <th className="sticky top-0 left-0 z-20 w-[130px] min-w-[130px] border-r border-b border-[var(--border)] bg-[var(--bg-card)] px-3 py-2 text-left font-semibold text-[var(--text-secondary)]">
               {t("schichtplan.staffLabel")}
             </th>
-            {days.map((day) => {
-              const date = parseISO(day);
-              return (
-                <th
-                  key={day}
-                  className={`sticky top-0 z-10 min-w-[30px] border-r border-b border-[var(--border)] px-0.5 py-1 font-medium ${day === today ? "bg-[var(--coral-light)] text-[var(--coral-dark)]" : "bg-[var(--bg-card)]"}`}
-                >
-                  <div className="text-[10px] text-[var(--text-muted)]">{format(date, "EEEEEE", { locale: de })}</div>
-                  <div>{format(date, "d")}</div>
-                </th>
-              );
-            })}
+            {days.map((day) => (
+              <th
+                key={day}
+                data-testid="day-header"
+                className={`sticky top-0 z-10 min-w-[26px] border-r border-b border-[var(--border)] px-0 py-1 font-medium ${day === today ? "bg-[var(--coral-light)] text-[var(--coral-dark)]" : "bg-[var(--bg-card)]"}`}
+              >
+                <div className="text-[10px] text-[var(--text-muted)]">{dayHeader.weekdayShort(day)}</div>
+                <div>{dayHeader.dayNumber(day)}</div>
+              </th>
+            ))}
           </tr>
         </thead>
         <tbody>
           {staff.map((member) => {
             const name = staffName(member);
+            const own = member.id === ownStaffId;
             return (
-              <tr key={member.id} data-testid="month-row">
-                <td className="sticky left-0 z-10 bg-[var(--bg-card)] px-3 py-1">
-                  <span className="flex items-center gap-2">
-                    <Avatar name={name} size={22} />
-                    <span className="truncate text-[13px]">{name}</span>
+              <tr key={member.id} data-testid="month-row" data-own={own || undefined}>
+                <td className="sticky left-0 z-10 max-w-[130px] bg-[var(--bg-card)] px-2 py-1">
+                  <span className="flex min-w-0 items-center gap-1.5">
+                    <Avatar name={name} size={20} />
+                    <span className={`truncate text-[12px] ${own ? "font-bold" : ""}`}>{name}</span>
                   </span>
                 </td>
                 {days.map((day) => {
@@ -84,8 +86,9 @@ export function MonthGrid({ days, today, staff, buckets, onOpen }: Props) {
                             data-testid="month-dot"
                             title={`${chipTime(shift.start_time)}–${chipTime(shift.end_time)}`}
                             aria-label={`${chipTime(shift.start_time)}–${chipTime(shift.end_time)}`}
-                            className="h-2.5 w-2.5 rounded-full"
-                            style={{ background: areaColour(areaOf(shift)) }}
+                            data-own={own || undefined}
+                            className={`h-2.5 w-2.5 rounded-full ${own ? "ring-2 ring-[var(--text-primary)]" : ""}`}
+                            style={{ background: colourOf(shift) }}
                             onClick={() => onOpen(shift)}
                           />
                         ))}

@@ -1,25 +1,26 @@
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import { areaFilters, type Figures } from "./grid";
+import type { PlanArea } from "./areas";
+import type { Figures } from "./grid";
 
-const legendKeys = {
-  Bar: "schichtplan.bereichBar",
-  Service: "schichtplan.bereichService",
-  Küche: "schichtplan.bereichKueche",
-  Garderobe: "schichtplan.bereichGarderobe",
-} as const;
+interface Props {
+  areas: PlanArea[];
+  /** A read view: the person's own shifts are ringed. */
+  showOwn: boolean;
+}
 
-export function PlanLegend() {
+export function PlanLegend({ areas, showOwn }: Props) {
   const { t } = useI18n();
   return (
-    <ul className="flex flex-wrap items-center gap-4 text-xs text-[var(--text-secondary)]">
-      {areaFilters
-        .filter((f) => f.value !== "Alle")
-        .map((f) => (
-          <li key={f.value} className="flex items-center gap-1.5">
-            <span className="h-2.5 w-2.5 rounded-full" style={{ background: f.colour }} />
-            {t(legendKeys[f.value as keyof typeof legendKeys])}
-          </li>
-        ))}
+    <ul
+      className="flex flex-wrap items-center gap-x-4 gap-y-1 text-xs text-[var(--text-secondary)]"
+      data-testid="plan-legend"
+    >
+      {areas.map((a) => (
+        <li key={a.label} className="flex items-center gap-1.5" data-testid="legend-area">
+          <span className="h-2.5 w-2.5 rounded-full" style={{ background: a.colour }} />
+          {a.label}
+        </li>
+      ))}
       <li className="flex items-center gap-1.5">
         <span className="h-2.5 w-2.5 rounded-full bg-red-600" />
         {t("schichtplan.legendOpen")}
@@ -32,14 +33,25 @@ export function PlanLegend() {
         {t("schichtplan.legendDraft")}
       </li>
       <li className="flex items-center gap-1.5">
+        <span className="h-2 w-2 rounded-full bg-[var(--status-warning)]" />
+        {t("schichtplan.changed")}
+      </li>
+      <li className="flex items-center gap-1.5">
         <span className="h-3 w-4 rounded-sm border border-dashed border-[#E8736C] bg-[#E8736C]/15" />
         {t("schichtplan.legendAiSuggestion")}
       </li>
+      {showOwn && (
+        <li className="flex items-center gap-1.5">
+          <span className="h-3 w-4 rounded-sm ring-2 ring-[var(--text-primary)]" />
+          {t("schichtplan.legendOwn")}
+        </li>
+      )}
     </ul>
   );
 }
 
-export function WeekSummary({ figures, weekNumber }: { figures: Figures; weekNumber: number }) {
+/** `weeks` names the weeks the shown days cover: "51", or "51–53" for three. */
+export function WeekSummary({ figures, weeks }: { figures: Figures; weeks: string }) {
   const { t } = useI18n();
   if (figures.openCount === 0 && figures.totalHours === 0) return null;
   const chip = "rounded-full px-3 py-1 text-xs font-semibold";
@@ -60,7 +72,7 @@ export function WeekSummary({ figures, weekNumber }: { figures: Figures; weekNum
         </span>
       )}
       <span className={`${chip} bg-[var(--status-neutral-bg)] text-[var(--text-secondary)]`}>
-        {t("schichtplan.weekSummary", { week: weekNumber, hours: figures.totalHours, staff: figures.staffWithShift })}
+        {t("schichtplan.weekSummary", { week: weeks, hours: figures.totalHours, staff: figures.staffWithShift })}
       </span>
     </div>
   );

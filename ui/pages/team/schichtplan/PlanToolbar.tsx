@@ -3,7 +3,8 @@ import { useEffect, useRef, useState } from "react";
 import { useNavigate } from "react-router";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import { buttonPrimary, buttonSecondary } from "../../../core/components/controlStyles";
-import { areaFilters, MAX_DAYS, MIN_DAYS, type AreaFilter } from "./grid";
+import { ALL_AREAS, type AreaFilter, type PlanArea } from "./areas";
+import { MAX_DAYS, MIN_DAYS } from "./grid";
 
 export type PlanView = "week" | "month";
 
@@ -14,23 +15,21 @@ interface Props {
   periodLabel: string;
   onPrevious: () => void;
   onNext: () => void;
+  /** Back to the current week or month; offered only while away from it. */
+  onToday: (() => void) | undefined;
   dayCount: number;
   onFewer: () => void;
   onMore: () => void;
   availability: boolean;
   onAvailability: (on: boolean) => void;
+  areas: PlanArea[];
   filter: AreaFilter;
   onFilter: (filter: AreaFilter) => void;
+  canPlan: boolean;
   onAdd: () => void;
 }
 
-const filterLabelKeys = {
-  Alle: "common.all",
-  Bar: "schichtplan.bereichBar",
-  Service: "schichtplan.bereichService",
-  Küche: "schichtplan.bereichKueche",
-  Garderobe: "schichtplan.bereichGarderobe",
-} as const;
+const allColour = "#6b7280";
 
 export function PlanToolbar(props: Props) {
   const { t } = useI18n();
@@ -45,14 +44,18 @@ export function PlanToolbar(props: Props) {
     document.addEventListener("pointerdown", onDown);
     return () => document.removeEventListener("pointerdown", onDown);
   }, [filterOpen]);
-  const current = areaFilters.find((f) => f.value === props.filter)!;
+  const options = [
+    { value: ALL_AREAS, label: t("common.all"), colour: allColour },
+    ...props.areas.map((a) => ({ value: a.label, label: a.label, colour: a.colour })),
+  ];
+  const current = options.find((o) => o.value === props.filter) ?? options[0]!;
   const segment = (active: boolean) =>
     `px-3 py-1.5 text-sm font-medium ${active ? "bg-[var(--coral)] text-white" : "hover:bg-[var(--bg-card-hover)]"}`;
   const arrow =
     "inline-flex h-8 w-8 items-center justify-center rounded-[var(--radius-sm)] border border-[var(--border)] hover:bg-[var(--bg-card-hover)] disabled:opacity-40";
 
   return (
-    <div className="flex flex-wrap items-center gap-3">
+    <div className="flex flex-wrap items-center gap-x-3 gap-y-2">
       <div className="mr-auto">
         <h1 className="font-[var(--font-display)] text-2xl font-bold">{t("schichtplan.title")}</h1>
         <p className="text-sm text-[var(--text-secondary)]">{props.subtitle}</p>
@@ -61,15 +64,30 @@ export function PlanToolbar(props: Props) {
         <button type="button" className={arrow} onClick={props.onPrevious} aria-label="‹" data-testid="period-previous">
           <ChevronLeft size={16} className="rtl:rotate-180" />
         </button>
-        <span className="min-w-[10rem] text-center text-sm font-semibold" data-testid="period-label">
+        <span className="min-w-[9rem] text-center text-sm font-semibold" data-testid="period-label">
           {props.periodLabel}
         </span>
         <button type="button" className={arrow} onClick={props.onNext} aria-label="›" data-testid="period-next">
           <ChevronRight size={16} className="rtl:rotate-180" />
         </button>
+        {props.onToday && (
+          <button
+            type="button"
+            className="text-sm font-medium text-[var(--coral)] hover:underline"
+            onClick={props.onToday}
+            data-testid="period-today"
+          >
+            {t("week.today")}
+          </button>
+        )}
       </div>
       <div className="flex overflow-hidden rounded-[var(--radius-sm)] border border-[var(--border)]">
-        <button type="button" className={segment(props.view === "week")} onClick={() => props.onView("week")}>
+        <button
+          type="button"
+          className={segment(props.view === "week")}
+          onClick={() => props.onView("week")}
+          data-testid="view-week"
+        >
           {t("schichtplan.viewWeek")}
         </button>
         <button
@@ -115,13 +133,15 @@ export function PlanToolbar(props: Props) {
         />
         {t("schichtplan.availabilityLabel")}
       </label>
-      <button
-        type="button"
-        className={buttonSecondary}
-        onClick={() => navigate("/dashboard/diese-woche?tab=personalplanung")}
-      >
-        <Wand2 size={14} /> {t("schichtplan.autoFill")}
-      </button>
+      {props.canPlan && (
+        <button
+          type="button"
+          className={buttonSecondary}
+          onClick={() => navigate("/dashboard/diese-woche?tab=personalplanung")}
+        >
+          <Wand2 size={14} /> {t("schichtplan.autoFill")}
+        </button>
+      )}
       {props.view === "week" && (
         <div className="relative" ref={filterRef}>
           <button
@@ -131,22 +151,25 @@ export function PlanToolbar(props: Props) {
             data-testid="area-filter"
           >
             <span className="h-2.5 w-2.5 rounded-full" style={{ background: current.colour }} />
-            {t(filterLabelKeys[current.value])}
+            {current.label}
           </button>
           {filterOpen && (
-            <ul className="absolute right-0 z-30 mt-1 w-40 rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] py-1 shadow-[var(--shadow-md)]">
-              {areaFilters.map((f) => (
-                <li key={f.value}>
+            <ul
+              className="absolute right-0 z-40 mt-1 max-h-72 w-44 overflow-y-auto rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] py-1 shadow-[var(--shadow-md)]"
+              data-testid="area-filter-options"
+            >
+              {options.map((o) => (
+                <li key={o.value || "all"}>
                   <button
                     type="button"
                     className="flex w-full items-center gap-2 px-3 py-1.5 text-left text-sm hover:bg-[var(--bg-card-hover)]"
                     onClick={() => {
-                      props.onFilter(f.value);
+                      props.onFilter(o.value);
                       setFilterOpen(false);
                     }}
                   >
-                    <span className="h-2.5 w-2.5 rounded-full" style={{ background: f.colour }} />
-                    {t(filterLabelKeys[f.value])}
+                    <span className="h-2.5 w-2.5 shrink-0 rounded-full" style={{ background: o.colour }} />
+                    {o.label}
                   </button>
                 </li>
               ))}
@@ -154,9 +177,11 @@ export function PlanToolbar(props: Props) {
           )}
         </div>
       )}
-      <button type="button" className={buttonPrimary} onClick={props.onAdd} data-testid="add-shift">
-        <Plus size={16} /> {t("schichtplan.addShiftButton")}
-      </button>
+      {props.canPlan && (
+        <button type="button" className={buttonPrimary} onClick={props.onAdd} data-testid="add-shift">
+          <Plus size={16} /> {t("schichtplan.addShiftButton")}
+        </button>
+      )}
     </div>
   );
 }

@@ -14,13 +14,14 @@ interface Props {
   onClose: () => void;
   onEdit: (shift: Shift) => void;
   onDuplicate: (shift: Shift) => void;
+  onSwap: (shift: Shift) => void;
   onDelete: (shift: Shift) => void;
 }
 
 export const deleteLabel = (shift: Shift) =>
   `${shift.date ?? ""} ${shift.start_time ? `${chipTime(shift.start_time)}–${chipTime(shift.end_time)}` : ""}`.trim();
 
-export function ShiftContextMenu({ shift, x, y, onClose, onEdit, onDuplicate, onDelete }: Props) {
+export function ShiftContextMenu({ shift, x, y, onClose, onEdit, onDuplicate, onSwap, onDelete }: Props) {
   const { t } = useI18n();
   const ref = useRef<HTMLDivElement>(null);
   const close = useRef(onClose);
@@ -58,7 +59,7 @@ export function ShiftContextMenu({ shift, x, y, onClose, onEdit, onDuplicate, on
       <button type="button" role="menuitem" className={entry} onClick={then(onDuplicate)}>
         {t("schichtplan.duplicate")}
       </button>
-      <button type="button" role="menuitem" className={entry} onClick={then(onEdit)}>
+      <button type="button" role="menuitem" className={entry} onClick={then(onSwap)}>
         {t("schichtplan.swap")}
       </button>
       <button type="button" role="menuitem" className={`${entry} text-red-600`} onClick={then(onDelete)}>

@@ -6,23 +6,32 @@ import { buttonDanger, buttonPrimary, buttonSecondary } from "../../../core/comp
 import { showToast } from "../../../core/components/toasts";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { Shift } from "../api";
+import { useWorkAreas } from "../../../core/data/sharedQueries";
+import { hoursAndClockMinutes, hoursAndMinutes } from "../durations";
 import { useDeleteShift, usePublishShift } from "../queries";
+import { areaColour, planAreas } from "./areas";
 import { DrawerDetails } from "./DrawerDetails";
 import { DrawerStaff } from "./DrawerStaff";
-import { areaBadgeClass, drawerFigures, hoursAndMinutes } from "./drawer";
+import { drawerFigures } from "./drawer";
 import { areaOf, isUnpublished } from "./grid";
 
 interface Props {
   shift: Shift;
   venueName: string;
   onClose: () => void;
+  /** For whoever may read the plan but not change it: no edit, delete, publish or staffing controls. */
+  readOnly?: boolean;
+  /** "swap" opens on the people with the handover to another person begun. */
+  mode?: "details" | "swap";
 }
 
 type Tab = "details" | "personal" | "auswertung";
 
-export function ShiftDrawer({ shift, venueName, onClose }: Props) {
-  const { t } = useI18n();
-  const [tab, setTab] = useState<Tab>("details");
+export function ShiftDrawer({ shift, venueName, onClose, readOnly = false, mode = "details" }: Props) {
+  const { t, locale } = useI18n();
+  const swapping = mode === "swap" && !readOnly;
+  const [tab, setTab] = useState<Tab>(swapping ? "personal" : "details");
+  const workAreas = useWorkAreas();
   const [confirming, setConfirming] = useState(false);
   const [published, setPublished] = useState(false);
   const publish = usePublishShift();
@@ -41,8 +50,9 @@ export function ShiftDrawer({ shift, venueName, onClose }: Props) {
     return () => window.removeEventListener("keydown", onKey, true);
   }, []);
 
-  const figures = drawerFigures(shift);
+  const figures = drawerFigures(shift, locale);
   const area = areaOf(shift);
+  const colour = areaColour(area, planAreas(workAreas.data, [shift]));
   const isPublished = published || shift.status === "confirmed";
   const status = isPublished
     ? t("schichtplan.statusConfirmed")
@@ -94,7 +104,11 @@ export function ShiftDrawer({ shift, venueName, onClose }: Props) {
       >
         <header className="flex flex-col gap-2 border-b border-[var(--border)] px-5 py-4">
           <div className="flex items-center gap-2">
-            <span className={`rounded-full px-2 py-0.5 text-xs font-semibold ${areaBadgeClass(area)}`}>
+            <span
+              className="flex items-center gap-1.5 rounded-full bg-[var(--status-neutral-bg)] px-2 py-0.5 text-xs font-semibold"
+              data-testid="drawer-area"
+            >
+              <span className="h-2 w-2 rounded-full" style={{ background: colour }} aria-hidden />
               {area || "Sonstige"}
             </span>
             <span
@@ -137,57 +151,61 @@ export function ShiftDrawer({ shift, venueName, onClose }: Props) {
           ))}
         </nav>
         <div className="flex-1 overflow-y-auto px-5 py-4">
-          {tab === "details" && <DrawerDetails shift={shift} venueName={venueName} figures={figures} />}
-          {tab === "personal" && <DrawerStaff shift={shift} />}
+          {tab === "details" && (
+            <DrawerDetails shift={shift} venueName={venueName} figures={figures} readOnly={readOnly} />
+          )}
+          {tab === "personal" && <DrawerStaff shift={shift} readOnly={readOnly} startSwap={swapping} />}
           {tab === "auswertung" && (
             <dl className="flex flex-col gap-3 text-sm">
               <div className="flex justify-between">
                 <dt>{t("schichtplan.grossLabel")}</dt>
                 <dd className="font-semibold">
-                  {t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.grossMinutes))}
+                  {t("schichtplan.hoursMinutesValue", hoursAndClockMinutes(figures.grossMinutes))}
                 </dd>
               </div>
               <div className="flex justify-between text-[var(--text-secondary)]">
                 <dt>{t("schichtplan.fieldPause")}</dt>
                 <dd data-testid="break-deduction">
-                  -{t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.breakMinutes))}
+                  -{t("schichtplan.hoursMinutesValue", hoursAndClockMinutes(figures.breakMinutes))}
                 </dd>
               </div>
               <div className="flex justify-between border-t border-[var(--border)] pt-2">
                 <dt>{t("schichtplan.netLabel")}</dt>
                 <dd className="font-semibold">
-                  {t("schichtplan.hoursMinutesValue", hoursAndMinutes(figures.netMinutes))}
+                  {t("schichtplan.hoursMinutesValue", hoursAndClockMinutes(figures.netMinutes))}
                 </dd>
               </div>
               <p className="text-xs text-[var(--text-muted)]">{t("schichtplan.wageHint")}</p>
             </dl>
           )}
         </div>
-        <footer className="flex items-start gap-2 border-t border-[var(--border)] px-5 py-3">
-          <button
-            type="button"
-            className={buttonSecondary}
-            onClick={() => setConfirming(true)}
-            aria-label={t("common.delete")}
-            data-testid="drawer-delete"
-          >
-            <Trash2 size={16} />
-          </button>
-          <div className="min-w-0 flex-1">
-            <ActionRow error={failure}>
-              <button
-                type="button"
-                className={isPublished ? `${buttonSecondary} border-green-600 text-green-700` : buttonPrimary}
-                disabled={isPublished || publish.isPending}
-                onClick={doPublish}
-              >
-                {isPublished ? t("schichtplan.published") : t("schichtplan.publish")}
-              </button>
-            </ActionRow>
-          </div>
-        </footer>
+        {!readOnly && (
+          <footer className="flex items-start gap-2 border-t border-[var(--border)] px-5 py-3">
+            <button
+              type="button"
+              className={buttonSecondary}
+              onClick={() => setConfirming(true)}
+              aria-label={t("common.delete")}
+              data-testid="drawer-delete"
+            >
+              <Trash2 size={16} />
+            </button>
+            <div className="min-w-0 flex-1">
+              <ActionRow error={failure}>
+                <button
+                  type="button"
+                  className={isPublished ? `${buttonSecondary} border-green-600 text-green-700` : buttonPrimary}
+                  disabled={isPublished || publish.isPending}
+                  onClick={doPublish}
+                >
+                  {isPublished ? t("schichtplan.published") : t("schichtplan.publish")}
+                </button>
+              </ActionRow>
+            </div>
+          </footer>
+        )}
         {confirming && (
-          <div className="absolute inset-0 z-10 flex items-center justify-center bg-white/90 p-6">
+          <div className="absolute inset-0 z-10 flex items-center justify-center bg-[var(--bg-card)] p-6">
             <div className="flex flex-col gap-3 text-center">
               <h3 className="text-lg font-semibold">{t("schichtplan.confirmDeleteTitle")}</h3>
               <p className="text-sm text-[var(--text-secondary)]">{t("schichtplan.confirmDeleteBody")}</p>

@@ -4,13 +4,14 @@ import {
   bucketByDay,
   cellShifts,
   dayTotals,
-  dropOutcome,
   figures,
   isAbsent,
   isOpenShift,
   monthDays,
+  needsPublishing,
   parseCellId,
   publishReport,
+  shownPeriod,
   stepDays,
   weekDays,
 } from "./grid";
@@ -68,6 +69,15 @@ describe("visible days", () => {
     const feb = monthDays(2, new Date(2026, 11, 14));
     expect([feb.days[0], feb.days.at(-1), feb.days.length]).toEqual(["2027-02-01", "2027-02-28", 28]);
   });
+
+  it.each([
+    [7, { weeks: "51", dates: "14.12 – 20.12.26" }],
+    [14, { weeks: "51–52", dates: "14.12 – 27.12.26" }],
+    [21, { weeks: "51–53", dates: "14.12 – 3.01.27" }], // 2026 has an ISO week 53, up to 3 January
+    [31, { weeks: "51–2", dates: "14.12 – 13.01.27" }],
+  ])("names the weeks and dates of %i shown days", (count, period) => {
+    expect(shownPeriod(weekDays(new Date(2026, 11, 14), count))).toEqual(period);
+  });
 });
 
 describe("bucketing", () => {
@@ -78,11 +88,12 @@ describe("bucketing", () => {
   });
 
   it.each([
-    ["Alle", "2026-12-18", ["bar-night"]],
-    ["Bar", "2026-12-18", []], // "Bar" matches only the word itself, never "Theke"
-    ["Küche", "2026-12-19", ["kitchen"]], // shift_type stands in for a missing area, ignoring case
+    ["", "2026-12-18", ["bar-night"]], // all areas
+    ["theke", "2026-12-18", ["bar-night"]], // case does not matter
+    ["Bar", "2026-12-18", []], // another word is another area
+    ["Küche", "2026-12-19", ["kitchen"]], // shift_type stands in for a missing area
     ["Service", "2026-12-19", []],
-  ] as const)("area filter %s on %s", (filter, day, ids) => {
+  ] as const)("area filter '%s' on %s", (filter, day, ids) => {
     expect(cellShifts(buckets, "lena", day, filter).map((s) => s.id)).toEqual(ids);
   });
 });
@@ -100,7 +111,7 @@ describe("figures", () => {
   });
 
   it("day totals count a shift once per shown member, after the filter", () => {
-    const totals = dayTotals(buckets, [lena, felix], days, "Alle");
+    const totals = dayTotals(buckets, [lena, felix], days, "");
     expect(totals.get("2026-12-18")).toBe(4); // the open wardrobe shift has nobody in a row
     expect(totals.get("2026-12-19")).toBe(12);
     expect(dayTotals(buckets, [lena], days, "Garderobe").get("2026-12-18")).toBe(0);
@@ -130,49 +141,9 @@ describe("availability", () => {
   });
 });
 
-describe("drop rule", () => {
-  const target = (staffId: string, day: string) => ({ staffId, day });
-  const wardrobe = week[1]!;
-  const barNight = week[0]!;
-
-  it.each([
-    [
-      "an open shift onto a free member assigns",
-      wardrobe,
-      "open-row",
-      target("felix", "2026-12-18"),
-      { kind: "assign", staffId: "felix" },
-    ],
-    [
-      "onto a member who works that day is refused with a reason",
-      wardrobe,
-      "open-row",
-      target("lena", "2026-12-18"),
-      { kind: "notice", key: "schichtplan.conflictNotice" },
-    ],
-    [
-      "onto another day is refused",
-      wardrobe,
-      "open-row",
-      target("felix", "2026-12-17"),
-      { kind: "notice", key: "schichtplan.moveDayNotSupported" },
-    ],
-    ["a chip onto its own cell does nothing", barNight, "staff-row", target("lena", "2026-12-18"), { kind: "nothing" }],
-    [
-      "a staffed chip onto another member is refused",
-      barNight,
-      "staff-row",
-      target("felix", "2026-12-18"),
-      { kind: "notice", key: "schichtplan.reassignNotSupported" },
-    ],
-  ] as const)("%s", (_name, dragged, source, to, outcome) => {
-    expect(dropOutcome(dragged, source, to, buckets)).toEqual(outcome);
-  });
-
-  it("reads drop-target ids", () => {
-    expect(parseCellId("abc__2026-12-18")).toEqual({ staffId: "abc", day: "2026-12-18" });
-    expect(parseCellId("abc")).toBeUndefined();
-  });
+it("reads drop-target ids", () => {
+  expect(parseCellId("abc__2026-12-18")).toEqual({ staffId: "abc", day: "2026-12-18" });
+  expect(parseCellId("abc")).toBeUndefined();
 });
 
 describe("publish report", () => {
@@ -185,4 +156,13 @@ describe("publish report", () => {
   ])("%#", (results, report) => {
     expect(publishReport(results)).toEqual(report);
   });
+});
+
+it.each<[Partial<Shift>, boolean]>([
+  [{ status: "draft" }, true],
+  [{ status: "scheduled" }, true],
+  [{ status: "confirmed" }, false],
+  [{ status: "confirmed", changed_since_publish: true }, true], // edited since: publish again
+])("needs publishing %#", (fields, expected) => {
+  expect(needsPublishing({ id: "x", ...fields })).toBe(expected);
 });

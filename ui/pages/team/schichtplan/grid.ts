@@ -1,8 +1,18 @@
-// The shift plan's pure rules: visible days, day buckets, cells, figures, availability, the
-// drop rule and the publish report. No React and no requests, so they test in milliseconds.
-import { addDays, addMonths, eachDayOfInterval, endOfMonth, format, startOfMonth } from "date-fns";
+// The shift plan's pure rules: visible days, day buckets, cells, figures, availability and the
+// publish report. No React and no requests, so they test in milliseconds.
+import {
+  addDays,
+  addMonths,
+  eachDayOfInterval,
+  endOfMonth,
+  format,
+  getISOWeek,
+  parseISO,
+  startOfMonth,
+} from "date-fns";
 import type { Absence, Shift, StaffMember } from "../api";
 import { durationMinutes } from "../durations";
+import { ALL_AREAS, matchesFilter, type AreaFilter } from "./areas";
 
 export const MIN_DAYS = 7;
 export const MAX_DAYS = 31;
@@ -18,45 +28,24 @@ export function weekDays(firstDay: Date, count: number): string[] {
   return Array.from({ length: count }, (_, i) => toDayString(addDays(firstDay, i)));
 }
 
+/**
+ * The weeks and dates the shown days cover, for the period label and the week figures: "51" and
+ * "14.12 – 20.12.26" for a week, "51–53" and "14.12 – 3.01.27" for 21 days from 14 December.
+ */
+export function shownPeriod(days: readonly string[]): { weeks: string; dates: string } {
+  const first = parseISO(days[0]!);
+  const last = parseISO(days[days.length - 1]!);
+  const [a, b] = [getISOWeek(first), getISOWeek(last)];
+  return { weeks: a === b ? String(a) : `${a}–${b}`, dates: `${format(first, "d.MM")} – ${format(last, "d.MM.yy")}` };
+}
+
 export function monthDays(offset: number, today: Date): { first: Date; days: string[] } {
   const first = startOfMonth(addMonths(today, offset));
   return { first, days: eachDayOfInterval({ start: first, end: endOfMonth(first) }).map(toDayString) };
 }
 
-// Work areas and their colours.
-
-export function areaOf(shift: Shift): string {
-  return shift.arbeitsbereich || shift.shift_type || "";
-}
-
-const areaColours: Record<string, string> = {
-  bar: "#E8736C",
-  theke: "#E8736C",
-  floor: "#1D9E75",
-  service: "#1D9E75",
-  küche: "#EF9F27",
-  kitchen: "#EF9F27",
-  garderobe: "#8B5CF6",
-  wardrobe: "#8B5CF6",
-  backoffice: "#2563EB",
-};
-
-export function areaColour(area: string): string {
-  return areaColours[area.toLowerCase()] ?? "#E8736C";
-}
-
-export type AreaFilter = "Alle" | "Bar" | "Service" | "Küche" | "Garderobe";
-export const areaFilters: { value: AreaFilter; colour: string }[] = [
-  { value: "Alle", colour: "#6b7280" },
-  { value: "Bar", colour: "#E8736C" },
-  { value: "Service", colour: "#1D9E75" },
-  { value: "Küche", colour: "#EF9F27" },
-  { value: "Garderobe", colour: "#8B5CF6" },
-];
-
-export function matchesFilter(shift: Shift, filter: AreaFilter): boolean {
-  return filter === "Alle" || areaOf(shift).toLowerCase() === filter.toLowerCase();
-}
+// Work areas live in areas.ts; the drawer reads a shift's area from here as well.
+export { areaOf } from "./areas";
 
 // Staff.
 
@@ -66,7 +55,7 @@ export function staffName(member: Pick<StaffMember, "display_name" | "first_name
   return member.display_name || [member.first_name, member.last_name].filter(Boolean).join(" ").trim();
 }
 
-const assignedIds = (shift: Shift) => (shift.assigned_staff ?? []).map((s) => s.id);
+export const assignedIds = (shift: Shift) => (shift.assigned_staff ?? []).map((s) => s.id);
 
 // Buckets and cells.
 
@@ -85,7 +74,7 @@ export function bucketByDay(shifts: readonly Shift[]): DayBuckets {
 }
 
 /** A staff row's cell: that day's shifts the member is assigned to, within the area filter. */
-export function cellShifts(buckets: DayBuckets, staffId: string, day: string, filter: AreaFilter = "Alle"): Shift[] {
+export function cellShifts(buckets: DayBuckets, staffId: string, day: string, filter: AreaFilter = ALL_AREAS): Shift[] {
   return (buckets.get(day) ?? []).filter((s) => assignedIds(s).includes(staffId) && matchesFilter(s, filter));
 }
 
@@ -175,45 +164,11 @@ export function parseCellId(id: string): { staffId: string; day: string } | unde
   return { staffId: parts[0], day: parts[1] };
 }
 
-// Drag and drop.
-
-export type DragSource = "staff-row" | "open-row";
-
-export type DropOutcome =
-  | { kind: "nothing" }
-  | {
-      kind: "notice";
-      key: "schichtplan.conflictNotice" | "schichtplan.moveDayNotSupported" | "schichtplan.reassignNotSupported";
-    }
-  | { kind: "assign"; staffId: string };
-
-/**
- * What a drop does. An open shift dragged from the open row joins the target member; a chip from
- * a staff row cannot move to another person or day yet. Every refusal names its reason.
- */
-export function dropOutcome(
-  shift: Shift,
-  source: DragSource,
-  target: { staffId: string; day: string },
-  buckets: DayBuckets,
-): DropOutcome {
-  const assigned = assignedIds(shift);
-  if (source === "staff-row" && target.staffId === assigned[0] && target.day === shift.date) return { kind: "nothing" };
-  if (hoverConflict(shift, target, buckets)) return { kind: "notice", key: "schichtplan.conflictNotice" };
-  if (target.day !== shift.date) return { kind: "notice", key: "schichtplan.moveDayNotSupported" };
-  if (assigned.includes(target.staffId)) return { kind: "nothing" };
-  if (source === "staff-row") return { kind: "notice", key: "schichtplan.reassignNotSupported" };
-  return { kind: "assign", staffId: target.staffId };
-}
-
-/** While hovering: the member already works another shift that day. */
-export function hoverConflict(shift: Shift, target: { staffId: string; day: string }, buckets: DayBuckets): boolean {
-  return (buckets.get(target.day) ?? []).some((o) => o.id !== shift.id && assignedIds(o).includes(target.staffId));
-}
-
 // Publishing.
 
 export const isUnpublished = (shift: Shift) => shift.status === "draft" || shift.status === "scheduled";
+/** Drafts, and published shifts edited since: publishing again shows staff the shift as it is now. */
+export const needsPublishing = (shift: Shift) => isUnpublished(shift) || shift.changed_since_publish === true;
 
 export type PublishReport =
   | { key: "schichtplan.publishedOne" | "schichtplan.publishedMany"; params: { count: number } }
