@@ -10,10 +10,12 @@ function serviceOrigin(): string {
   return window.location.origin;
 }
 
-// Trailing slashes are removed once, at start.
-const origin = serviceOrigin().replace(/\/+$/, "");
+// Read once, on first use rather than at import, so that modules which only prepare requests
+// (the registry's prefetches) load anywhere; trailing slashes are removed.
+let origin: string | undefined;
 
 /** The base address of one API family; callers append a path that starts with "/". */
 export function apiBase(family: ApiFamily = "sv"): string {
+  origin ??= serviceOrigin().replace(/\/+$/, "");
   return `${origin}/api/v1/${family}`;
 }
