@@ -98,12 +98,11 @@ describe("the shell per role", () => {
       "dokumente",
       "import",
       "onboarding",
+      "exporte",
     ]) {
       expect(links).not.toContain(`/dashboard/${hidden}`);
     }
-    expect(links).toEqual(
-      expect.arrayContaining(["/dashboard/schichten", "/dashboard/exporte", "/dashboard/einstellungen"]),
-    );
+    expect(links).toEqual(expect.arrayContaining(["/dashboard/schichten", "/dashboard/einstellungen"]));
     await page.goto(`${service.url}/dashboard/analyse`);
     await page.getByText("Kein Zugriff").waitFor();
     await page.getByText("Diese Ansicht ist nur für Inhaber und Manager sichtbar.").waitFor();
