@@ -51,7 +51,7 @@ describe("the bell", () => {
     await api(`/shifts/${shift.id}/assign`, manager, { method: "POST", body: { staff_id: lena.id } });
     await api(`/shifts/${shift.id}/publish`, manager, { method: "POST" });
 
-    const { page } = await newPage(browser);
+    const { page } = await newPage(browser, { reducedMotion: true });
     const missing: string[] = [];
     page.on("response", (r) => {
       if (r.url().includes("/api/") && r.status() === 404) missing.push(r.url());
@@ -59,6 +59,7 @@ describe("the bell", () => {
     await signIn(page, service.url, "Lena Hoffmann", "444444");
     const badge = page.getByTestId("notification-badge");
     await badge.waitFor();
+    await page.getByRole("heading", { name: "Start" }).waitFor();
     await page.getByRole("button", { name: "Benachrichtigungen" }).click();
     await page.getByText("Schicht veröffentlicht").first().waitFor();
     await screenshot(page, "shell-notifications");
@@ -70,5 +71,25 @@ describe("the bell", () => {
     await page.waitForLoadState("networkidle");
     expect(await badge.count()).toBe(0);
     expect(missing).toEqual([]);
+  });
+
+  it("no request of the team pages answers 404, for management or staff", async () => {
+    for (const [person, pin, paths] of [
+      ["Jonas Becker", "222222", ["/dashboard/schichten", "/dashboard/arbeitszeiten", "/dashboard/exporte"]],
+      ["Lena Hoffmann", "444444", ["/dashboard/schichten"]],
+    ] as const) {
+      const { context, page } = await newPage(browser);
+      const missing: string[] = [];
+      page.on("response", (r) => {
+        if (r.url().includes("/api/") && r.status() === 404) missing.push(r.url());
+      });
+      await signIn(page, service.url, person, pin);
+      for (const path of paths) {
+        await page.goto(`${service.url}${path}`);
+        await page.waitForLoadState("networkidle");
+      }
+      expect(missing, person).toEqual([]);
+      await context.close();
+    }
   });
 });
