@@ -59,8 +59,9 @@ describe("the week's list at 1280 pixels", () => {
     const header = table.locator("th", { hasText: "Zeit" });
     const box = (await header.boundingBox())!;
     expect(box.x + box.width).toBeLessThanOrEqual(1280);
-    // Columns that would say the same on every row are gone.
-    for (const gone of ["Standort", "Typ", "Pause unbez.", "Wert"]) {
+    // Columns that would say the same on every row are gone; the break is the unpaid one, left out of the time.
+    expect(await table.locator("th", { hasText: "Pause unbez." }).count()).toBe(1);
+    for (const gone of ["Standort", "Typ", "Pause bez.", "Wert"]) {
       expect(await table.locator("th", { hasText: gone }).count()).toBe(0);
     }
     const last = page.getByTestId("working-time-row").last();

@@ -101,7 +101,7 @@ export function AllTab({ rows, names, loading, clock }: Props) {
     },
     {
       key: "break",
-      header: t("arbeitszeiten.columns.breakPaid"),
+      header: t("arbeitszeiten.columns.breakUnpaid"),
       cell: (row) => (typeof row.break_minutes === "number" ? hhmm(row.break_minutes) : "—"),
       className: "font-mono whitespace-nowrap",
     },

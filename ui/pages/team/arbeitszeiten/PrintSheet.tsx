@@ -55,7 +55,7 @@ export function PrintSheet({ rows, names, clock, venueName, weekNumber, from, to
             <th className={cell}>{t("arbeitszeiten.filter.bereichLabel")}</th>
             <th className={cell}>{t("arbeitszeiten.columns.status")}</th>
             <th className={`${cell} text-right`}>{t("arbeitszeiten.columns.time")}</th>
-            <th className={`${cell} text-right`}>{t("arbeitszeiten.columns.breakPaid")}</th>
+            <th className={`${cell} text-right`}>{t("arbeitszeiten.columns.breakUnpaid")}</th>
           </tr>
         </thead>
         <tbody>

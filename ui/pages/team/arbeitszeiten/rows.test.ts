@@ -140,6 +140,20 @@ describe("hours that count", () => {
     expect(durationLabel(row)).toBe(minutes ? "06:00" : "—");
   });
 
+  it("leaves the unpaid break out, as the payroll workbook does", () => {
+    const row: WorkingTimeRow = {
+      id: "r",
+      date: "2026-12-18",
+      start_time: "17:00",
+      end_time: "23:00",
+      status: "confirmed",
+      break_minutes: 30,
+    };
+    expect(workedMinutes(row)).toBe(330);
+    expect(durationLabel(row)).toBe("05:30");
+    expect(workedMinutes({ ...row, break_minutes: 400 })).toBe(0);
+  });
+
   it("totals the worked rows, with night work, and counts people", () => {
     expect(footerFigures(rows, undefined)).toEqual({ shifts: 3, minutes: 480 + 360, staff: 2 });
     expect(footerFigures(rows, 7).staff).toBe(7);

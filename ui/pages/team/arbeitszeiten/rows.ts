@@ -4,7 +4,7 @@ import { instantText, type VenueClock } from "../../../core/format/venueClock";
 import { wallTimeAt, type WallTime } from "../../../core/format/zonedTime";
 import type { MessageKey } from "../../../core/i18n/keys";
 import type { StaffMember, WorkingTimeRow } from "../api";
-import { durationMinutes, hhmm, minutesOfTime } from "../durations";
+import { durationMinutes, hhmm, minutesOfTime, netMinutes } from "../durations";
 import { staffName } from "../schichtplan/grid";
 
 export const statusFilters: { value: string; labelKey: MessageKey; status: string }[] = [
@@ -117,9 +117,12 @@ export function sortableStart(row: WorkingTimeRow, zone: string): string {
  */
 const workedStatuses = new Set(["confirmed", "pending", "change_request"]);
 
-/** The minutes a row counts: its length when it was worked, else 0. */
+/**
+ * The minutes a row counts: its length less its break when it was worked, else 0. The break is
+ * unpaid, as in the payroll workbook, so the list and the workbook show the same hours.
+ */
 export function workedMinutes(row: WorkingTimeRow): number {
-  return workedStatuses.has(row.status ?? "") ? durationMinutes(row) : 0;
+  return workedStatuses.has(row.status ?? "") ? netMinutes(durationMinutes(row), row.break_minutes) : 0;
 }
 
 export const durationLabel = (row: WorkingTimeRow) => {
