@@ -3,7 +3,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { launchBrowser, newPage, screenshot, saveDownload, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 import { readWorkbook } from "./support/xlsx";
 
@@ -30,10 +30,8 @@ function previousMonth(): { from: string; to: string } {
 }
 
 async function download(page: Page): Promise<{ name: string; bytes: Buffer }> {
-  const [file] = await Promise.all([page.waitForEvent("download"), page.getByTestId("lohn-export").click()]);
-  const path = join(downloads, file.suggestedFilename());
-  await file.saveAs(path);
-  return { name: file.suggestedFilename(), bytes: readFileSync(path) };
+  const { path, name } = await saveDownload(page, page.getByTestId("lohn-export"), downloads);
+  return { name, bytes: readFileSync(path) };
 }
 
 describe("the accounting office", () => {

@@ -3,7 +3,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser, screenshot, signIn } from "./support/browser";
+import { launchBrowser, screenshot, saveDownload, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 import { readWorkbook, type CellValue } from "./support/xlsx";
 
@@ -151,13 +151,12 @@ describe("on a computer in New York, the venue's clock in Berlin", () => {
     await page.getByRole("tab", { name: /^Alle Arbeitszeiten/ }).click();
     if (mondayOf(day) < mondayOf(today)) await page.getByRole("button", { name: "‹", exact: true }).click();
     await page.getByTestId("export-menu").click();
-    const [download] = await Promise.all([
-      page.waitForEvent("download"),
-      page.getByRole("button", { name: "Lohn-Vorbereitung exportieren" }).click(),
-    ]);
-    const path = join(downloads, download.suggestedFilename());
-    await download.saveAs(path);
-    expect(download.suggestedFilename()).toContain(mondayOf(day));
+    const { path, name } = await saveDownload(
+      page,
+      page.getByRole("button", { name: "Lohn-Vorbereitung exportieren" }),
+      downloads,
+    );
+    expect(name).toContain(mondayOf(day));
     const sheet = readWorkbook(readFileSync(path)).get("Einzelnachweis")!;
     const header = sheet.findIndex((r) => r.includes("Kommt"));
     const columnOf = (name: string) => sheet[header]!.indexOf(name);

@@ -4,7 +4,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { launchBrowser, newPage, screenshot, saveDownload, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
 let service: RunningService;
@@ -32,13 +32,7 @@ const tab = (name: string) => page.getByRole("tab", { name: new RegExp(`^${name}
 
 async function exportFile(entry: string): Promise<string> {
   await page.getByTestId("export-menu").click();
-  const [download] = await Promise.all([
-    page.waitForEvent("download"),
-    page.getByRole("button", { name: entry }).click(),
-  ]);
-  const path = join(downloads, download.suggestedFilename());
-  await download.saveAs(path);
-  return path;
+  return (await saveDownload(page, page.getByRole("button", { name: entry }), downloads)).path;
 }
 
 describe("working hours of the current week", () => {

@@ -1,6 +1,6 @@
 import { mkdirSync } from "node:fs";
 import { join } from "node:path";
-import type { Browser, BrowserContext, Page } from "playwright-core";
+import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
 import { launchBrowser } from "./browser-launch.js";
 import { repoRoot } from "./service.js";
 
@@ -63,4 +63,13 @@ export async function signIn(
   await typePin(page, pin);
   await page.waitForURL(`${baseUrl}/dashboard`);
   if (waitForShell) await page.getByRole("banner").waitFor();
+}
+
+/** Clicks `trigger` and saves the file the page then downloads into `dir`. */
+export async function saveDownload(page: Page, trigger: Locator, dir: string): Promise<{ path: string; name: string }> {
+  const [download] = await Promise.all([page.waitForEvent("download"), trigger.click()]);
+  const name = download.suggestedFilename();
+  const path = join(dir, name);
+  await download.saveAs(path);
+  return { path, name };
 }

@@ -1,14 +1,12 @@
 import { useState } from "react";
 import { ActionRow } from "../../../core/components/ActionRow";
-import { Avatar } from "../../../core/components/Avatar";
 import { buttonPrimary, buttonSecondary, inputClass } from "../../../core/components/controlStyles";
-import { ErrorState } from "../../../core/components/ErrorState";
-import { Spinner } from "../../../core/components/Spinner";
 import { showToast } from "../../../core/components/toasts";
 import { useAvailableStaff } from "../../../core/data/sharedQueries";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { Shift } from "../api";
 import { useReassignShift } from "../queries";
+import { CandidateList } from "./CandidateList";
 import { candidatesFor } from "./drawer";
 import { swapMessage } from "./swapMessage";
 
@@ -71,34 +69,16 @@ export function SwapPanel({ shift, initialFrom, onDone }: Props) {
       </label>
       <div className="flex flex-col gap-1">
         <span className="text-xs text-[var(--text-secondary)]">{t("schichtplan.drawer.swapTakes")}</span>
-        {available.isLoading && <Spinner size={18} />}
-        {available.error && (
-          <ErrorState error={available.error} onRetry={() => void available.refetch()} variant="inline" />
-        )}
-        {available.isSuccess && candidates.length === 0 && (
-          <p className="text-[var(--text-muted)]">{t("schichtplan.noAvailableStaff")}</p>
-        )}
-        <ul className="flex max-h-56 flex-col overflow-y-auto" data-testid="swap-candidates">
-          {candidates.map((c) => (
-            <li key={c.id}>
-              <label className={`flex items-center gap-2 py-1 ${c.is_available ? "" : "opacity-50"}`}>
-                <input
-                  type="radio"
-                  name="swap-to"
-                  disabled={!c.is_available}
-                  checked={to === c.id}
-                  onChange={() => {
-                    reassign.reset();
-                    setTo(c.id);
-                  }}
-                />
-                <Avatar name={c.name} size={22} />
-                <span className="flex-1">{c.name}</span>
-                {!c.is_available && c.reason && <span className="text-xs text-[var(--text-muted)]">{c.reason}</span>}
-              </label>
-            </li>
-          ))}
-        </ul>
+        <CandidateList
+          shift={shift}
+          control="radio"
+          isChosen={(id) => to === id}
+          onPick={(id) => {
+            reassign.reset();
+            setTo(id);
+          }}
+          testId="swap-candidates"
+        />
       </div>
       <ActionRow error={failure}>
         <button type="button" className={buttonSecondary} onClick={onDone}>
