@@ -12,6 +12,7 @@ import { features } from "./core/shell/features";
 import { lazyPage } from "./core/shell/lazyPage";
 import { enabledPages, PageRegistryContext } from "./core/shell/registry";
 import { pageRegistry, publicPages } from "./pageRegistry";
+import { ReservationProvider } from "./pages/guests/ReservationProvider";
 
 const LoginPage = lazyPage(() => import("./core/session/LoginPage"));
 const Shell = lazyPage(() => import("./core/shell/Shell"));
@@ -76,7 +77,14 @@ export function App() {
                       />
                     ))}
                     {/* The reservation context wraps this route, so its selection survives between reservation pages. */}
-                    <Route path="/dashboard" element={<Shell />}>
+                    <Route
+                      path="/dashboard"
+                      element={
+                        <ReservationProvider>
+                          <Shell />
+                        </ReservationProvider>
+                      }
+                    >
                       {registry.pages.map(({ path, page: Page, roles, redirect }) => {
                         const element = redirect ? (
                           <Navigate to={redirect} replace />

@@ -107,7 +107,7 @@ const pages: PageEntry[] = [
   {
     path: "reservierungen",
     title: "nav.reservierungen",
-    page: planned("nav.reservierungen"),
+    page: lazyPage(() => import("./pages/guests/reservierungen/ReservierungenPage")),
     nav: { section: "gaeste", icon: CalendarRange },
     action: { id: "new-reservation", label: "cta.new" },
   },
@@ -366,9 +366,17 @@ const pages: PageEntry[] = [
   },
   { path: "quillet", title: "nav.quilletApp", page: planned("nav.quilletApp"), palette: [go("go-quillet", 12)] },
   { path: "reservierungen/kontakte/:id", page: planned("nav.kontakteShort") },
-  { path: "reservierungen/tische", title: "nav.tische", page: planned("nav.tische") },
+  {
+    path: "reservierungen/tische",
+    title: "nav.tische",
+    page: lazyPage(() => import("./pages/guests/tische/TischePage")),
+  },
   { path: "reservierungen/formulare", title: "nav.formulare", page: planned("nav.formulare") },
-  { path: "tischplan", page: planned("reservations.tabTablePlan") },
+  {
+    path: "tischplan",
+    title: "reservations.tabTablePlan",
+    page: lazyPage(() => import("./pages/guests/tischplan/TischplanPage")),
+  },
   { path: "prognose", title: "nav.prognose", redirect: "/dashboard/diese-woche" },
   {
     path: "personalplanung",

@@ -10,6 +10,7 @@
 
 #include "app/demo_seeders.hpp"
 #include "http/router.hpp"
+#include "support/guests_venue.hpp"
 #include "support/notifications_venue.hpp"
 #include "support/role_venue.hpp"
 #include "support/route_probes.hpp"
@@ -110,14 +111,15 @@ std::map<std::string, const std::vector<RouteProbe>*> probe_tables() {
   return {{"auth", &auth_route_probes()},
           {"venue", &venue_route_probes()},
           {"team", &team_route_probes()},
-          {"notifications", &notifications_route_probes()}};
+          {"notifications", &notifications_route_probes()},
+          {"guests", &guests_route_probes()}};
 }
 
 std::vector<RecordKind> record_kinds() {
   std::vector<RecordKind> kinds{
       {"member", "SELECT id FROM staff WHERE venue_id = :venue_id ORDER BY display_name, id LIMIT 1"},
   };
-  for (const auto* subsystem : {&team_record_kinds()}) kinds.insert(kinds.end(), subsystem->begin(), subsystem->end());
+  for (const auto* subsystem : {&team_record_kinds(), &guests_record_kinds()}) kinds.insert(kinds.end(), subsystem->begin(), subsystem->end());
   return kinds;
 }
 
@@ -176,9 +178,14 @@ class TenantIsolation : public ApiTest {
         continue;
       }
       probed.insert(key);
+      // A path parameter that is no record (a day) names nothing of the venue.
+      const bool names_records = std::any_of(probe->records.begin(), probe->records.end(), [&](const auto& p) {
+        const auto id = ids.find(p.second);
+        return id == ids.end() || is_record_id(id->second);
+      });
       try {
         targets.push_back({key, route.method, probe_target(full, *probe, ids), probe_body(*probe, ids),
-                           full.find('{') != std::string::npos});
+                           names_records});
       } catch (const std::invalid_argument& e) {
         ADD_FAILURE() << e.what();
       }

@@ -20,6 +20,7 @@ const std::map<std::string, std::string> kRightsTables{
     {"venue", "core_rights_api_test.cpp"},
     {"team", "team_rights_api_test.cpp"},
     {"notifications", "notifications_rights_api_test.cpp"},
+    {"guests", "guests_rights_api_test.cpp"},
 };
 
 const std::set<std::string> kManagement{"owner", "super_admin", "manager"};

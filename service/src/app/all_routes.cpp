@@ -4,6 +4,7 @@
 #include "app/all_routes.hpp"
 
 #include "auth/routes.hpp"
+#include "guests/routes.hpp"
 #include "notifications/routes.hpp"
 #include "team/routes.hpp"
 #include "venue/routes.hpp"
@@ -19,6 +20,8 @@ void register_all_routes(http::RouteTable& table, auth::AuthService& auth) {
   team::register_team_routes(table);
   table.set_subsystem("notifications");
   notifications::register_notifications_routes(table);
+  table.set_subsystem("guests");
+  guests::register_guests_routes(table);
 }
 
 }  // namespace quillet::app

@@ -4,6 +4,7 @@
 #include "app/demo_seeders.hpp"
 
 #include "demo/demo_command.hpp"
+#include "guests/demo_seed.hpp"
 #include "notifications/demo_seed.hpp"
 #include "team/demo_seed.hpp"
 
@@ -14,6 +15,7 @@ demo::DemoVenue create_seeded_demo_venue(store::Database& db, const identity::Pi
   auto venue = demo::create_demo_venue(db, pins, today);
   team::seed_demo(db, venue);
   notifications::seed_demo(db, venue);
+  guests::seed_demo(db, venue);
   return venue;
 }
 

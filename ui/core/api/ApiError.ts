@@ -3,12 +3,15 @@ export class ApiError extends Error {
   readonly status: number;
   /** Seconds the service asked to wait before trying again (its `Retry-After`), when it said. */
   readonly retryAfter: number | undefined;
+  /** The input the service refused (a 422's `detail.field`), so a form can show the reason beside it. */
+  readonly field: string | undefined;
 
-  constructor(status: number, message: string, retryAfter?: number) {
+  constructor(status: number, message: string, retryAfter?: number, field?: string) {
     super(message);
     this.name = "ApiError";
     this.status = status;
     this.retryAfter = retryAfter;
+    this.field = field;
   }
 }
 
@@ -42,4 +45,13 @@ export function messageFromBody(body: unknown, status: number): string {
     }
   }
   return `Fehler ${status}`;
+}
+
+/** The refused input a failure body names in `detail.field`, if any. */
+export function fieldFromBody(body: unknown): string | undefined {
+  if (!body || typeof body !== "object" || !("detail" in body)) return undefined;
+  const detail = (body as { detail: unknown }).detail;
+  if (!detail || typeof detail !== "object" || !("field" in detail)) return undefined;
+  const field = (detail as { field: unknown }).field;
+  return typeof field === "string" && field !== "" ? field : undefined;
 }

@@ -1,5 +1,5 @@
-import { apiBase } from "./base";
-import { ApiError, messageFromBody, retryAfterSeconds } from "./ApiError";
+import { apiBase, type ApiFamily } from "./base";
+import { ApiError, fieldFromBody, messageFromBody, retryAfterSeconds } from "./ApiError";
 import { expireSession } from "./sessionExpiry";
 import { fileNameFromDisposition } from "./fileName";
 import { apiFetch } from "./transport";
@@ -8,6 +8,9 @@ import { readStored, StorageKeys } from "../storage";
 type Variant = "json" | "text" | "blob" | "upload";
 
 const timeouts: Record<Variant, number> = { json: 10_000, text: 30_000, blob: 30_000, upload: 60_000 };
+
+/** Request options; `family` picks the API family (default the main one), whose 401 ends the session the same way. */
+export type ApiRequestInit = RequestInit & { family?: ApiFamily };
 
 export interface BlobAnswer {
   blob: Blob;
@@ -26,7 +29,7 @@ function headersFor(variant: Variant, token: string | null, callerHeaders: Heade
   return headers;
 }
 
-async function failureMessage(variant: Variant, response: Response): Promise<string> {
+async function failureOf(variant: Variant, response: Response): Promise<{ message: string; field?: string }> {
   if (variant === "json") {
     let body: unknown = {};
     try {
@@ -34,10 +37,10 @@ async function failureMessage(variant: Variant, response: Response): Promise<str
     } catch {
       // An unreadable failure body counts as an empty object.
     }
-    return messageFromBody(body, response.status);
+    return { message: messageFromBody(body, response.status), field: fieldFromBody(body) };
   }
-  if (variant === "upload") return response.text();
-  return `Fehler ${response.status}`;
+  if (variant === "upload") return { message: await response.text() };
+  return { message: `Fehler ${response.status}` };
 }
 
 /**
@@ -48,7 +51,7 @@ async function failureMessage(variant: Variant, response: Response): Promise<str
 async function request<T>(
   variant: Variant,
   path: string,
-  options: RequestInit,
+  { family, ...options }: ApiRequestInit,
   read: (response: Response) => Promise<T>,
 ): Promise<T> {
   const token = readStored(StorageKeys.token);
@@ -57,7 +60,7 @@ async function request<T>(
   const controller = new AbortController();
   const timer = setTimeout(() => controller.abort(), timeouts[variant]);
   try {
-    const response = await apiFetch(`${apiBase()}${path}`, {
+    const response = await apiFetch(`${apiBase(family)}${path}`, {
       ...options,
       headers: headersFor(variant, token, options.headers),
       signal: controller.signal,
@@ -70,7 +73,8 @@ async function request<T>(
     if (!response.ok) {
       if (variant !== "json") clearTimeout(timer);
       const retryAfter = retryAfterSeconds(response.headers.get("Retry-After"));
-      throw new ApiError(response.status, await failureMessage(variant, response), retryAfter);
+      const { message, field } = await failureOf(variant, response);
+      throw new ApiError(response.status, message, retryAfter, field);
     }
     if (variant !== "blob") clearTimeout(timer);
     return await read(response);
@@ -85,7 +89,7 @@ async function readJson<T>(response: Response): Promise<T> {
   return (text === "" ? undefined : JSON.parse(text)) as T;
 }
 
-export function apiJson<T = unknown>(path: string, options: RequestInit = {}): Promise<T> {
+export function apiJson<T = unknown>(path: string, options: ApiRequestInit = {}): Promise<T> {
   return request("json", path, options, readJson<T>);
 }
 
@@ -93,7 +97,7 @@ export function apiText(path: string, options: RequestInit = {}): Promise<string
   return request("text", path, options, (r) => r.text());
 }
 
-export function apiBlob(path: string, options: RequestInit = {}): Promise<BlobAnswer> {
+export function apiBlob(path: string, options: ApiRequestInit = {}): Promise<BlobAnswer> {
   return request("blob", path, options, async (r) => ({
     blob: await r.blob(),
     fileName: fileNameFromDisposition(r.headers.get("Content-Disposition")),
