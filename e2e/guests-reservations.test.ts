@@ -44,7 +44,7 @@ async function dayWithPending(page: Page, count: number): Promise<string> {
 }
 
 async function newBookingStep2(page: Page): Promise<void> {
-  await page.getByRole("banner").getByRole("button", { name: "+ Neu" }).click();
+  await page.getByRole("banner").getByRole("button", { name: "Neu", exact: true }).click();
   await page.getByTestId("new-reservation").waitFor();
   await page.getByTestId("new-contact").click();
   await page.getByTestId("booking-first_name").waitFor();
@@ -182,7 +182,7 @@ describe("reservations", () => {
     ["en", "light"],
     ["en", "dark"],
   ])("shows the page and its dialogs (%s, %s)", async (locale, theme) => {
-    const { context, page } = await newPage(browser, { width: 1280, height: 860 });
+    const { context, page } = await newPage(browser, { width: 1280, height: 860, reducedMotion: true });
     try {
       await signIn(page, service.url, ...owner);
       await page.evaluate(
@@ -205,7 +205,7 @@ describe("reservations", () => {
 
       await page
         .getByRole("banner")
-        .getByRole("button", { name: locale === "de" ? "+ Neu" : "+ New" })
+        .getByRole("button", { name: locale === "de" ? "Neu" : "New", exact: true })
         .click();
       await page.getByTestId("contact-search").fill("Mü");
       await page.waitForLoadState("networkidle");

@@ -58,7 +58,8 @@ export function Header({ venueName, onSwitchVenue }: Props) {
           className="inline-flex items-center gap-1 rounded-[var(--radius-sm)] bg-[var(--coral)] px-3 py-1.5 text-sm font-medium text-white hover:bg-[var(--coral-dark)]"
         >
           <Plus size={14} />
-          {t(action.label)}
+          {/* Some catalogue labels carry their own "+", which the icon already shows. */}
+          {t(action.label).replace(/^\+\s*/, "")}
         </button>
       )}
       {pathname !== "/dashboard/quib" && (
