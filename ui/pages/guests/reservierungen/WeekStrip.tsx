@@ -46,10 +46,10 @@ export function WeekStrip() {
 }
 
 function DayTile({ day }: { day: StripDay }) {
-  const { t } = useI18n();
+  const { t, locale } = useI18n();
   const { selectedDate, setSelectedDate } = useReservationContext();
   const [menuOpen, setMenuOpen] = useState(false);
-  const label = stripLabel(day.day_abbr, day.date);
+  const label = stripLabel(day.day_abbr, day.date, locale);
   const base = "relative flex h-20 flex-col items-center justify-center gap-1 rounded-[var(--radius-md)] text-sm";
 
   if (day.day_status !== "open") {

@@ -52,11 +52,15 @@ describe("readings", () => {
   ])("start time of %j is %s", (startsAt, time) => expect(startTime(startsAt)).toBe(time));
 
   it.each([
-    ["Mo.", "2025-12-01", "Mo"],
-    ["Dienstag", "2025-12-02", "Die"],
-    ["", "2025-12-05", "05"],
-    ["..", "2025-12-06", "06"],
-  ])("strip label of %j on %s is %s", (abbr, date, label) => expect(stripLabel(abbr, date)).toBe(label));
+    ["Mo.", "2025-12-01", "de", "Mo"],
+    ["Mo.", "2025-12-01", "en", "Mon"],
+    ["", "2025-12-05", "de", "Fr"],
+    ["Dienstag", "2025-13-02", "de", "Die"],
+    ["", "2025-12-5", "de", "5"],
+    ["..", "2025-12-xx", "en", "xx"],
+  ])("strip label of %j on %s in %s is %s", (abbr, date, locale, label) =>
+    expect(stripLabel(abbr, date, locale)).toBe(label),
+  );
 
   it.each([
     [0, 0],

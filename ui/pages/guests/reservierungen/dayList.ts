@@ -41,9 +41,15 @@ export function groupReservations(list: readonly Reservation[]): ListGroup[] {
   ].filter((group) => group.reservations.length > 0);
 }
 
-/** A week-strip tile's name: the letters of the abbreviation, at most three; else the day of the month. */
-export function stripLabel(dayAbbr: string, date: string): string {
-  const letters = [...dayAbbr.replace(/[^\p{L}]/gu, "")].slice(0, 3).join("");
+/**
+ * A week-strip tile's name: the weekday in the interface's language (the service names it in
+ * German only); for a day it cannot read, the letters of the service's abbreviation, at most
+ * three, else the day of the month.
+ */
+export function stripLabel(dayAbbr: string, date: string, locale: string): string {
+  const readable = /^\d{4}-\d{2}-\d{2}$/.test(date) && !Number.isNaN(new Date(`${date}T00:00:00Z`).getTime());
+  const name = readable ? intl(locale, { weekday: "short" }).format(new Date(`${date}T00:00:00Z`)) : dayAbbr;
+  const letters = [...name.replace(/[^\p{L}]/gu, "")].slice(0, 3).join("");
   return letters || date.slice(8, 10);
 }
 
