@@ -50,6 +50,31 @@ async function newBookingStep2(page: Page): Promise<void> {
   await page.getByTestId("booking-first_name").waitFor();
 }
 
+interface Booked {
+  status: string;
+  area_id: string;
+  table_id: string;
+  starts_at: string;
+}
+
+/** The instant at which the venue's clock shows `wall` ("yyyy-MM-ddTHH:mm:ss", no zone). */
+function instantOfWall(wall: string, zone: string): Date {
+  const asUtc = new Date(`${wall}Z`);
+  const shown = new Intl.DateTimeFormat("sv-SE", {
+    timeZone: zone,
+    year: "numeric",
+    month: "2-digit",
+    day: "2-digit",
+    hour: "2-digit",
+    minute: "2-digit",
+    second: "2-digit",
+    hourCycle: "h23",
+  })
+    .format(asUtc)
+    .replace(" ", "T");
+  return new Date(asUtc.getTime() - (new Date(`${shown}Z`).getTime() - asUtc.getTime()));
+}
+
 describe("reservations", () => {
   it("takes a telephone booking, keeps the typed values when the service refuses, and lists it", async () => {
     const { context, page, problems } = await newPage(browser);
@@ -86,8 +111,12 @@ describe("reservations", () => {
       await page.unroute("**/api/v1/res/reservations");
 
       const sent = page.waitForRequest((r) => r.method() === "POST" && r.url().endsWith("/api/v1/res/reservations"));
+      const answered = page.waitForResponse(
+        (r) => r.request().method() === "POST" && r.url().endsWith("/api/v1/res/reservations"),
+      );
       await page.getByTestId("booking-submit").click();
       const body = (await sent).postDataJSON() as Record<string, unknown>;
+      const booked = (await (await answered).json()) as Booked;
       expect(body).toMatchObject({
         first_name: "Eva",
         last_name: "Telefongast",
@@ -104,6 +133,22 @@ describe("reservations", () => {
       await row.waitFor();
       expect(await row.textContent()).toContain("19:30");
       await page.getByTestId("detail-panel").getByText("Eva Telefongast").waitFor();
+
+      // On the floor plan the guest holds the table the service chose, seen ten minutes into the booking.
+      expect(booked).toMatchObject({ status: "confirmed", area_id: body.area_id });
+      const zone = await page.evaluate(async () => {
+        const venue = await fetch("/api/v1/sv/venue", {
+          headers: { Authorization: `Bearer ${localStorage.getItem("qlt_token")}` },
+        });
+        return ((await venue.json()) as { timezone?: string }).timezone ?? "Europe/Berlin";
+      });
+      await page.clock.setFixedTime(new Date(instantOfWall(booked.starts_at, zone).getTime() + 10 * 60_000));
+      await page.goto(`${service.url}/dashboard/tischplan`);
+      await page.getByRole("button", { name: "Saal", exact: true }).click();
+      const tile = page.getByTestId(`plan-table-${booked.table_id}`);
+      await expect.poll(() => tile.getAttribute("data-status")).toBe("occupied");
+      await tile.click();
+      expect(await page.getByTestId("table-panel").textContent()).toContain("Eva Telefongast");
       expect(problems).toEqual([]);
     } finally {
       await context.close();
@@ -198,6 +243,23 @@ describe("reservations", () => {
       await page.getByTestId("detail-panel").waitFor();
       await screenshot(page, `guests-reservations-${locale}-${theme}`);
 
+      await page
+        .locator('[data-testid="reservation-row"][data-status="pending"]')
+        .first()
+        .getByTestId("row-decline")
+        .click();
+      await page.getByTestId("decline-dialog").waitFor();
+      await screenshot(page, `guests-reservations-decline-${locale}-${theme}`);
+      await page.keyboard.press("Escape");
+      await page.getByTestId("decline-dialog").waitFor({ state: "detached" });
+
+      const day = (await openDays(page)).at(-1)!;
+      await page.getByTestId(`strip-${day}`).hover();
+      await page.getByTestId(`day-options-${day}`).click();
+      await page.getByTestId("day-options-menu").waitFor();
+      await screenshot(page, `guests-reservations-day-options-${locale}-${theme}`);
+      await page.keyboard.press("Escape");
+
       await page.getByRole("button", { name: locale === "de" ? "Kalender" : "Calendar" }).click();
       await page.getByTestId("month-calendar").waitFor();
       await page.waitForLoadState("networkidle");
@@ -213,6 +275,12 @@ describe("reservations", () => {
       await page.getByTestId("new-contact").click();
       await page.getByTestId("booking-submit").click();
       await screenshot(page, `guests-reservations-missing-${locale}-${theme}`);
+      await page.getByTestId("booking-first_name").fill("Eva");
+      await page.getByTestId("booking-last_name").fill("Telefongast");
+      await page.getByTestId("booking-phone").fill("+49 30 555 0101");
+      await page.getByTestId("booking-area").first().click();
+      await page.getByTestId("booking-notes").fill(locale === "de" ? "Fensterplatz" : "Window seat");
+      await screenshot(page, `guests-reservations-filled-${locale}-${theme}`);
     } finally {
       await context.close();
     }

@@ -3,6 +3,7 @@
 import { useQuery } from "@tanstack/react-query";
 import { sharedRetry } from "../../core/api/retry";
 import { useApiMutation } from "../../core/data/useApiMutation";
+import { plusDays } from "../../core/format/dates";
 import { getReservations } from "./api";
 import {
   createTable,
@@ -65,7 +66,8 @@ export const useCreateTable = (areaId: string) =>
 export const useTodaysReservations = (areaId: string | undefined, today: string, enabled: boolean) =>
   useQuery({
     queryKey: areaKeys.today(areaId ?? ""),
-    queryFn: () => getReservations({ date: today, area_id: areaId }),
+    // Yesterday too: a booking from 23:00 that runs past midnight still holds its table today.
+    queryFn: () => getReservations({ date_from: plusDays(today, -1), date_to: today, area_id: areaId }),
     enabled: enabled && Boolean(areaId),
     refetchInterval: 60_000,
     ...sharedRetry,

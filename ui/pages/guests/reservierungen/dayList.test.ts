@@ -37,6 +37,16 @@ describe("groupReservations", () => {
     expect(late?.reservations.map((r) => r.starts_at)).toEqual(["2025-12-05T20:00:00"]);
   });
 
+  it("keeps lunch out of the early evening: 17:59 is daytime, 18:00 early evening", () => {
+    const list = [...evening(8, 20), at("2025-12-05T12:00:00"), at("2025-12-05T17:59:00"), at("2025-12-05T18:00:00")];
+    const groups = groupReservations(list);
+    expect(groups.map((g) => [g.title, g.reservations.map((r) => r.starts_at.slice(11, 16))])).toEqual([
+      ["reservierungenPage.daytimeLabel", ["12:00", "17:59"]],
+      ["reservierungenPage.earlyEveningLabel", ["18:00"]],
+      ["reservierungenPage.lateEveningLabel", expect.any(Array)],
+    ]);
+  });
+
   it("leaves out an empty group", () => {
     const groups = groupReservations(evening(9, 20));
     expect(groups.map((g) => g.title)).toEqual(["reservierungenPage.lateEveningLabel"]);

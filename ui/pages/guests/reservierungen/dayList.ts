@@ -26,18 +26,23 @@ export interface ListGroup {
   reservations: Reservation[];
 }
 
-/** Longer lists than this are split into the early and the late evening. */
+/** Longer lists than this are split into the daytime, the early and the late evening. */
 const groupingThreshold = 8;
 
-/** Chronological (the fixed format sorts as text); above eight, split at 20:00 with empty groups left out. */
+/** Chronological (the fixed format sorts as text); above eight, split at 18:00 and 20:00 with empty groups left out. */
 export function groupReservations(list: readonly Reservation[]): ListGroup[] {
   const sorted = [...list].sort((a, b) => (a.starts_at < b.starts_at ? -1 : a.starts_at > b.starts_at ? 1 : 0));
   if (sorted.length <= groupingThreshold) return [{ reservations: sorted }];
-  const early = sorted.filter((r) => (startHour(r.starts_at) ?? 99) < 20);
-  const late = sorted.filter((r) => (startHour(r.starts_at) ?? -1) >= 20);
+  // An unreadable start belongs to no group rather than to a wrong one.
+  const between = (from: number, to: number) =>
+    sorted.filter((r) => {
+      const hour = startHour(r.starts_at);
+      return hour !== undefined && hour >= from && hour < to;
+    });
   return [
-    { title: "reservierungenPage.earlyEveningLabel" as const, reservations: early },
-    { title: "reservierungenPage.lateEveningLabel" as const, reservations: late },
+    { title: "reservierungenPage.daytimeLabel" as const, reservations: between(0, 18) },
+    { title: "reservierungenPage.earlyEveningLabel" as const, reservations: between(18, 20) },
+    { title: "reservierungenPage.lateEveningLabel" as const, reservations: between(20, 24) },
   ].filter((group) => group.reservations.length > 0);
 }
 

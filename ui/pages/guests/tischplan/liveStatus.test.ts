@@ -40,6 +40,20 @@ describe("a table's live status", () => {
     expect(day.status).toBe("free");
   });
 
+  it("a booking from last night that runs past midnight holds its table; one that ended does not count", () => {
+    const lateLastNight = booking("late", "2026-12-15T23:00:00", "confirmed", "t1", 120);
+    const earlyLastNight = booking("early", "2026-12-15T19:00:00", "confirmed", "t1", 120);
+    expect(tableDay([lateLastNight], "t1", at("00:30"))).toMatchObject({ status: "occupied", any: true });
+    expect(tableDay([lateLastNight], "t1", at("01:01"))).toMatchObject({ status: "free", any: true });
+    expect(tableDay([earlyLastNight], "t1", at("00:30"))).toEqual({
+      status: "free",
+      current: undefined,
+      later: [],
+      any: false,
+    });
+    expect(tableDay([booking("tomorrow", "2026-12-17T12:00:00")], "t1", at("10:00")).later).toEqual([]);
+  });
+
   it("shows the earliest current reservation and the later ones in start order", () => {
     const day = tableDay(
       [

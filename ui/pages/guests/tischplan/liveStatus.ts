@@ -19,13 +19,18 @@ interface Span {
   end: number;
 }
 
-function confirmedSpans(reservations: readonly Reservation[], tableId: string): Span[] {
+const minutesPerDay = 24 * 60;
+
+/** Confirmed spans of the table that reach into the day of `now` (earlier days' late bookings included). */
+function confirmedSpans(reservations: readonly Reservation[], tableId: string, now: number): Span[] {
+  const dayStart = now - (now % minutesPerDay);
   const spans: Span[] = [];
   for (const reservation of reservations) {
     if (reservation.table_id !== tableId || reservation.status !== "confirmed") continue;
     const start = wallMinutes(reservation.starts_at);
     if (start === null) continue;
-    spans.push({ reservation, start, end: start + Math.max(0, reservation.duration_minutes) });
+    const end = start + Math.max(0, reservation.duration_minutes);
+    if (end >= dayStart && start < dayStart + minutesPerDay) spans.push({ reservation, start, end });
   }
   return spans.sort((a, b) => a.start - b.start);
 }
@@ -42,7 +47,7 @@ export interface TableDay {
 
 /** The table's status and reservations at `now` (wall-clock minutes, see `wallMinutes`). */
 export function tableDay(reservations: readonly Reservation[], tableId: string, now: number): TableDay {
-  const spans = confirmedSpans(reservations, tableId);
+  const spans = confirmedSpans(reservations, tableId, now);
   const current = spans.find((span) => span.start <= now && now <= span.end)?.reservation;
   const later = spans.filter((span) => span.start > now).map((span) => span.reservation);
   const status: TableStatus = current ? "occupied" : later.length > 0 ? "reserved" : "free";
