@@ -75,7 +75,7 @@ const pages: PageEntry[] = [
   {
     path: "",
     title: "nav.start",
-    page: planned("nav.start"),
+    page: lazyPage(() => import("./pages/insight/uebersicht/UebersichtPage")),
     nav: { section: "ueberblick", icon: LayoutGrid, label: "nav.uebersicht" },
     bottomBar: { order: 1 },
     palette: [go("go-start", 1)],
@@ -91,7 +91,9 @@ const pages: PageEntry[] = [
   {
     path: "diese-woche",
     title: "nav.dieseWoche",
-    page: planned("nav.dieseWoche"),
+    page: lazyPage(() => import("./pages/insight/diese-woche/DieseWochePage")),
+    // Forecast, plan and reports are revenue data: the service shows them to these roles only.
+    roles: [...management, accountingRole, "finance"],
     nav: { section: "ueberblick", icon: TrendingUp },
   },
   {
@@ -143,7 +145,7 @@ const pages: PageEntry[] = [
   {
     path: "mitarbeiter",
     title: "nav.mitarbeiter",
-    page: planned("nav.mitarbeiter"),
+    page: lazyPage(() => import("./pages/team/mitarbeiter/MitarbeiterPage")),
     roles: management,
     nav: { section: "team", icon: Users },
     bottomBar: { order: 4, label: "nav.section.team" },
@@ -170,17 +172,24 @@ const pages: PageEntry[] = [
   {
     path: "verfuegbarkeiten",
     title: "nav.verfuegbarkeiten",
-    page: planned("nav.verfuegbarkeiten"),
+    page: lazyPage(() => import("./pages/team/verfuegbarkeiten/VerfuegbarkeitenPage")),
     nav: { section: "team", icon: CalendarCheck },
     palette: [go("go-verfuegbarkeiten", 5)],
   },
   {
     path: "content/staff-invites",
     title: "nav.einladungen",
-    page: planned("nav.einladungen"),
+    page: lazyPage(() => import("./pages/team/einladungen/StaffInvitesPage")),
+    // Invitations fix the new member's role: only management hands them out.
+    roles: management,
     nav: { section: "team", icon: UserPlus },
   },
-  { path: "meldungen", title: "nav.meldungen", page: planned("nav.meldungen"), nav: { section: "team", icon: Flag } },
+  {
+    path: "meldungen",
+    title: "nav.meldungen",
+    page: lazyPage(() => import("./pages/team/meldungen/MeldungenPage")),
+    nav: { section: "team", icon: Flag },
+  },
 
   // Wissen & Training
   {
@@ -280,7 +289,7 @@ const pages: PageEntry[] = [
   {
     path: "lohnauswertung",
     title: "nav.lohnauswertung",
-    page: planned("nav.lohnauswertung"),
+    page: lazyPage(() => import("./pages/team/lohnauswertung/LohnauswertungPage")),
     roles: management,
     nav: { section: "finanzen", icon: CreditCard },
     accounting: 2,

@@ -11,6 +11,7 @@
 #include "app/demo_seeders.hpp"
 #include "http/router.hpp"
 #include "support/guests_venue.hpp"
+#include "support/insight_venue.hpp"
 #include "support/notifications_venue.hpp"
 #include "support/role_venue.hpp"
 #include "support/route_probes.hpp"
@@ -98,10 +99,7 @@ const std::vector<RouteProbe>& venue_route_probes() {
   static const std::vector<RouteProbe> probes{
       {"GET /api/v1/sv/staff/me"},
       {"GET /api/v1/sv/venue"},
-      {"GET /api/v1/sv/staff/list"},
       {"GET /api/v1/sv/venue/work-areas"},
-      {"POST /api/v1/sv/owner/staff"},  // creates in the caller's venue only
-      {"POST /api/v1/sv/owner/staff/pin-suggestion"},
   };
   return probes;
 }
@@ -112,14 +110,15 @@ std::map<std::string, const std::vector<RouteProbe>*> probe_tables() {
           {"venue", &venue_route_probes()},
           {"team", &team_route_probes()},
           {"notifications", &notifications_route_probes()},
-          {"guests", &guests_route_probes()}};
+          {"guests", &guests_route_probes()},
+          {"insight", &insight_route_probes()}};
 }
 
 std::vector<RecordKind> record_kinds() {
   std::vector<RecordKind> kinds{
       {"member", "SELECT id FROM staff WHERE venue_id = :venue_id ORDER BY display_name, id LIMIT 1"},
   };
-  for (const auto* subsystem : {&team_record_kinds(), &guests_record_kinds()}) kinds.insert(kinds.end(), subsystem->begin(), subsystem->end());
+  for (const auto* subsystem : {&team_record_kinds(), &guests_record_kinds(), &insight_record_kinds()}) kinds.insert(kinds.end(), subsystem->begin(), subsystem->end());
   return kinds;
 }
 

@@ -21,9 +21,8 @@ const std::map<std::string, std::string> kRightsTables{
     {"team", "team_rights_api_test.cpp"},
     {"notifications", "notifications_rights_api_test.cpp"},
     {"guests", "guests_rights_api_test.cpp"},
+    {"insight", "insight_rights_api_test.cpp"},
 };
-
-const std::set<std::string> kManagement{"owner", "super_admin", "manager"};
 
 struct Call {
   std::string method;
@@ -75,29 +74,11 @@ const RouteCase kRoutes[] = {
      [](const Caller&) {
        return Call{"GET", "/venue", {}};
      }},
-    {"staff list",
-     false,
-     {},
-     [](const Caller&) {
-       return Call{"GET", "/staff/list", {}};
-     }},
     {"work areas",
      false,
      {},
      [](const Caller&) {
        return Call{"GET", "/venue/work-areas", {}};
-     }},
-    {"add a member", false, kManagement,
-     [](const Caller& c) {
-       return Call{"POST",
-                   "/owner/staff",
-                   {{"display_name", "Neu " + std::to_string(c.n)},
-                    {"role", "staff"},
-                    {"pin", pin_of(c.n)}}};
-     }},
-    {"PIN suggestion", false, kManagement,
-     [](const Caller&) {
-       return Call{"POST", "/owner/staff/pin-suggestion", {}};
      }},
     {"own PIN",
      false,

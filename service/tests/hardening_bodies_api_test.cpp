@@ -75,7 +75,7 @@ TEST_F(ApiTest, ABodyLargerThanAnyRouteTakesIsRefusedFromItsLength) {
   // the service neither parses nor keeps it.
   auto r = service.request("POST", kLogin, login_body(16 * 1024 * 1024), kJson);
   EXPECT_EQ(r.status, 413) << r.body;
-  EXPECT_EQ(r.detail(), "Die Anfrage ist zu groß (höchstens 1 MB).");
+  EXPECT_EQ(r.detail(), "Die Anfrage ist zu groß (höchstens 11 MB).");
   EXPECT_EQ(service.post(kLogin, {{"venue_code", "NONE"}, {"pin", "111111"}}).status, 401);
 }
 

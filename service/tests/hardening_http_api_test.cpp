@@ -103,7 +103,7 @@ TEST_F(ApiTest, MalformedRequestsAreAnsweredNotDropped) {
     EXPECT_NE(detail_of(answer), "") << c.what << ": " << answer.substr(0, 200);
   }
   EXPECT_EQ(detail_of(raw_exchange(service.port(), announced_16_mb)),
-            "Die Anfrage ist zu groß (höchstens 1 MB).");
+            "Die Anfrage ist zu groß (höchstens 11 MB).");
   // And the service goes on serving.
   EXPECT_EQ(
       service.post("/api/v1/sv/auth/login", {{"venue_code", "NONE"}, {"pin", "111111"}}).status,

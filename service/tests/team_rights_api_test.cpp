@@ -15,11 +15,16 @@ const std::set<std::string> kManagement{"owner", "super_admin", "manager"};
 
 // Fresh records for one call, so that every allowed call can succeed.
 struct Records {
+  std::string day;  // of the shift
   std::string shift;
   std::string assigned_staff;
   std::string entry;
   std::string correction;
   std::string coverage;
+  std::string member;  // a fresh "staff" member to act on
+  std::string invite_code;
+  std::string document;  // of `member`
+  std::string notice;  // filed by `member`, so no role of the table is its author
 };
 
 // Each call gets a shift on a day of its own, so that the same person can be
@@ -28,8 +33,8 @@ Records arrange(TestService& service, const TeamVenue& v) {
   static int days = 0;
   Records r;
   const auto& worker = v.person("bartender");
-  const std::string day = common::format_day(*common::parse_day("2031-01-01") + days++);
-  r.shift = create_shift(service, v, day, "18:00", "23:00");
+  r.day = common::format_day(*common::parse_day("2031-01-01") + days++);
+  r.shift = create_shift(service, v, r.day, "18:00", "23:00");
   r.assigned_staff = v.person("server").id;
   assign(service, v, r.shift, r.assigned_staff);
   publish(service, v, r.shift);
@@ -41,6 +46,17 @@ Records arrange(TestService& service, const TeamVenue& v) {
   r.correction = add_correction(service, v, corrected, worker.id, "2025-05-11T16:00:00Z",
                                 "2025-05-11T22:00:00Z", "Länger geblieben");
   r.coverage = add_coverage_request(service, v, r.shift, "release", r.assigned_staff);
+  static int hired = 0;
+  r.member = service.add_member(v.id, "staff", std::to_string(650000 + hired++), "Neu").id;
+  r.notice = add_notice(service, v, r.member);
+  r.document = service.request("POST", "/api/v1/sv/cms/upload", pdf_form(r.member, "vertrag", "Vertrag.pdf", "%PDF-1.4 x"),
+                               {kUploadHeaders[0], {"Authorization", bearer(v.token("owner"))}})
+                   .json()["id"];
+  r.invite_code = service.post("/api/v1/sv/invites", {{"role", "staff"}}, v.token("owner")).json()["code"];
+  // Everyone has a new number waiting, so that confirming one's own can succeed.
+  service.with_venue(v.id, [](store::VenueDb& db) {
+    db.exec("UPDATE staff SET phone_pending = '+49 151 0000' WHERE venue_id = :venue_id");
+  });
   return r;
 }
 
@@ -48,12 +64,16 @@ struct Call {
   std::string method;
   std::string path;
   nlohmann::json body;
+  std::string form = {};  // a multipart upload instead of the JSON body
 };
 
 struct RouteCase {
   const char* name;
   std::set<std::string> allowed;  // empty: every signed-in role
   Call (*call)(const Records&);
+  // What the others get: 403, or 404 where a route serves everyone but the
+  // record is another person's (a notice: management's, or its author's).
+  int refused = 403;
 };
 
 const RouteCase kRoutes[] = {
@@ -142,6 +162,162 @@ const RouteCase kRoutes[] = {
        return Call{
            "PATCH", "/timeclock/corrections/" + r.correction + "/review", {{"status", "approved"}}};
      }},
+    {"create absence for someone", kManagement,
+     [](const Records& r) {
+       return Call{"POST",
+                   "/absences",
+                   {{"staff_id", r.member},
+                    {"type", "krank"},
+                    {"start_date", "2030-05-04"},
+                    {"end_date", "2030-05-05"}}};
+     }},
+    {"availabilities",
+     {},
+     [](const Records&) {
+       return Call{"GET", "/availabilities?date_from=2030-05-01&date_to=2030-05-31", {}};
+     }},
+    {"set someone's availability", kManagement,
+     [](const Records& r) {
+       return Call{"POST", "/availabilities", {{"staff_id", r.member}, {"date", "2030-05-04"}, {"type", "partial"}}};
+     }},
+    {"staff list",
+     {},
+     [](const Records&) {
+       return Call{"GET", "/staff/list", {}};
+     }},
+    {"staff profile", kManagement,
+     [](const Records& r) {
+       return Call{"GET", "/staff/" + r.member + "/profile", {}};
+     }},
+    {"hire a member", kManagement,
+     [](const Records&) {
+       return Call{"POST", "/owner/staff", {{"display_name", "Neue Kraft"}, {"role", "staff"}}};
+     }},
+    {"PIN suggestion", kManagement,
+     [](const Records&) {
+       return Call{"POST", "/owner/staff/pin-suggestion", {}};
+     }},
+    {"edit master data", kManagement,
+     [](const Records& r) {
+       return Call{"PATCH", "/owner/staff/" + r.member, {{"address_city", "Köln"}}};
+     }},
+    {"withdraw pending phone", kManagement,
+     [](const Records& r) {
+       return Call{"DELETE", "/owner/staff/" + r.member + "/phone-pending", {}};
+     }},
+    {"confirm own phone",
+     {},
+     [](const Records&) {
+       return Call{"POST", "/staff/me/phone-confirm", {}};
+     }},
+    {"deactivate", kManagement,
+     [](const Records& r) {
+       return Call{"POST", "/owner/staff/" + r.member + "/deactivate", {}};
+     }},
+    {"reactivate",
+     {"owner", "super_admin"},
+     [](const Records& r) {
+       return Call{"POST", "/owner/staff/" + r.member + "/reactivate", {}};
+     }},
+    {"grant a role",
+     {"owner", "super_admin"},
+     [](const Records& r) {
+       return Call{"POST", "/staff/" + r.member + "/role", {{"role", "finance"}}};
+     }},
+    {"merchandise access", kManagement,
+     [](const Records& r) {
+       return Call{"POST", "/staff/" + r.member + "/warenwirtschaft-access", {{"granted", true}}};
+     }},
+    {"invitations", kManagement,
+     [](const Records&) {
+       return Call{"GET", "/invites", {}};
+     }},
+    {"create invitation", kManagement,
+     [](const Records&) {
+       return Call{"POST", "/invites", {{"role", "staff"}}};
+     }},
+    {"redeem invitation (no token needed)",
+     {},
+     [](const Records& r) {
+       static int n = 0;
+       return Call{"POST",
+                   "/invites/redeem",
+                   {{"venue_code", "RIGHTS1"},
+                    {"code", r.invite_code},
+                    {"display_name", "Neu Eingeladen"},
+                    {"pin", std::to_string(660000 + n++)}}};
+     }},
+    {"payroll evaluation",
+     {"owner", "super_admin", "manager", "buchhaltung"},
+     [](const Records&) {
+       return Call{"GET", "/lohnauswertung?month=2030-05", {}};
+     }},
+    {"payroll summary",
+     {"owner", "super_admin", "manager", "buchhaltung"},
+     [](const Records&) {
+       return Call{"GET", "/payroll/summary?month=5&year=2030", {}};
+     }},
+    {"pay configuration", kManagement,
+     [](const Records& r) {
+       return Call{"PATCH", "/payroll/config/" + r.member, {{"monthly_salary", 2500}, {"confirm_rate", true}}};
+     }},
+    {"staff documents", kManagement,
+     [](const Records& r) {
+       return Call{"GET", "/staff/" + r.member + "/documents", {}};
+     }},
+    {"upload a document", kManagement,
+     [](const Records& r) {
+       return Call{"POST", "/cms/upload", {}, pdf_form(r.member, "amtlich", "Zeugnis.pdf", "%PDF-1.7 y")};
+     }},
+    {"download a document", kManagement,
+     [](const Records& r) {
+       return Call{"GET", "/staff/documents/" + r.document + "/file", {}};
+     }},
+    {"delete a document", kManagement,
+     [](const Records& r) {
+       return Call{"DELETE", "/staff/documents/" + r.document, {}};
+     }},
+    {"compliance of all", kManagement,
+     [](const Records&) {
+       return Call{"GET", "/compliance/by-employee", {}};
+     }},
+    {"compliance of one", kManagement,
+     [](const Records& r) {
+       return Call{"GET", "/compliance/by-employee/" + r.member, {}};
+     }},
+    {"notices",
+     {},
+     [](const Records&) {
+       return Call{"GET", "/reports?status=new", {}};
+     }},
+    {"notice templates",
+     {},
+     [](const Records&) {
+       return Call{"GET", "/reports/templates", {}};
+     }},
+    {"another's notice", kManagement,  // one's own: team_notices_api_test
+     [](const Records& r) {
+       return Call{"GET", "/reports/" + r.notice, {}};
+     },
+     404},
+    {"notice priority", kManagement,
+     [](const Records& r) {
+       return Call{"PATCH", "/reports/" + r.notice, {{"priority", "high"}}};
+     }},
+    {"notice status", kManagement,
+     [](const Records& r) {
+       return Call{"PATCH", "/reports/" + r.notice + "/status", {{"status", "in_progress"}}};
+     }},
+    {"notice comments", kManagement,
+     [](const Records& r) {
+       return Call{"GET", "/reports/" + r.notice + "/comments", {}};
+     },
+     404},
+    {"internal comment", kManagement,
+     [](const Records& r) {
+       return Call{"POST", "/reports/" + r.notice + "/comments", {{"content", "Techniker ist bestellt"}, {"is_internal", true}}};
+     },
+     404},
     {"payroll workbook",
      {"owner", "super_admin", "manager", "buchhaltung"},
      [](const Records&) {
@@ -151,6 +327,11 @@ const RouteCase kRoutes[] = {
 
 HttpResult send(TestService& service, const Call& c, const std::string& token) {
   const std::string target = "/api/v1/sv" + c.path;
+  if (!c.form.empty()) {
+    Headers headers = kUploadHeaders;
+    headers.push_back({"Authorization", bearer(token)});
+    return service.request(c.method, target, c.form, headers);
+  }
   if (c.method == "GET") return service.get(target, token);
   if (c.method == "DELETE") return service.del(target, token);
   return service.send_json(c.method, target, c.body.is_null() ? nlohmann::json::object() : c.body,
@@ -174,7 +355,7 @@ TEST_F(TeamRights, EachRoleOnEachRoute) {
         EXPECT_TRUE(r.status >= 200 && r.status < 300)
             << route.name << " as " << role << ": " << r.status << " " << r.body;
       } else {
-        EXPECT_EQ(r.status, 403) << route.name << " as " << role << ": " << r.body;
+        EXPECT_EQ(r.status, route.refused) << route.name << " as " << role << ": " << r.body;
       }
     }
   }
@@ -267,7 +448,7 @@ TEST_F(TeamRights, AnotherVenuesRecordsAreNotFound) {
             0u);
   // And their records are untouched.
   EXPECT_EQ(
-      service.get("/api/v1/sv/shifts?date_from=2031-01-01&date_to=2032-01-31", other.token("owner"))
+      service.get("/api/v1/sv/shifts?date_from=" + theirs.day + "&date_to=" + theirs.day, other.token("owner"))
           .json()[0]["version"],
       1);
 }

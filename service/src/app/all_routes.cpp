@@ -5,6 +5,7 @@
 
 #include "auth/routes.hpp"
 #include "guests/routes.hpp"
+#include "insight/routes.hpp"
 #include "notifications/routes.hpp"
 #include "team/routes.hpp"
 #include "venue/routes.hpp"
@@ -15,13 +16,15 @@ void register_all_routes(http::RouteTable& table, auth::AuthService& auth) {
   table.set_subsystem("auth");
   auth::register_auth_routes(table, auth);
   table.set_subsystem("venue");
-  venue::register_venue_routes(table, auth.pins(), auth.pin_choices());
+  venue::register_venue_routes(table);
   table.set_subsystem("team");
-  team::register_team_routes(table);
+  team::register_team_routes(table, auth.pins(), auth.pin_choices());
   table.set_subsystem("notifications");
   notifications::register_notifications_routes(table);
   table.set_subsystem("guests");
   guests::register_guests_routes(table);
+  table.set_subsystem("insight");
+  insight::register_insight_routes(table);
 }
 
 }  // namespace quillet::app

@@ -5,8 +5,10 @@
 
 #include "demo/demo_command.hpp"
 #include "guests/demo_seed.hpp"
+#include "insight/demo_seed.hpp"
 #include "notifications/demo_seed.hpp"
 #include "team/demo_seed.hpp"
+#include "team/staff_demo_seed.hpp"
 
 namespace quillet::app {
 
@@ -14,8 +16,10 @@ demo::DemoVenue create_seeded_demo_venue(store::Database& db, const identity::Pi
                                          const std::string& today) {
   auto venue = demo::create_demo_venue(db, pins, today);
   team::seed_demo(db, venue);
+  team::seed_staff_demo(db, venue);
   notifications::seed_demo(db, venue);
   guests::seed_demo(db, venue);
+  insight::seed_demo(db, venue);  // after guests: follows its opening times
   return venue;
 }
 

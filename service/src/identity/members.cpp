@@ -152,33 +152,4 @@ nlohmann::json own_record(const store::Row& r) {
           {"language", r.str("language")}};
 }
 
-void write_list_record(http::JsonWriter& out, const store::Row& r, bool with_personnel_fields) {
-  const auto euros = [&](std::string_view column) {
-    auto cents = r.opt_integer(column);
-    return cents ? std::optional<double>(double(*cents) / 100.0) : std::nullopt;
-  };
-  out.begin_object()
-      .field("id", r.str("id"))
-      .field("display_name", r.str("display_name"))
-      .field("first_name", r.str("first_name"))
-      .field("last_name", r.str("last_name"))
-      .field("role", r.str("role"))
-      .field("is_active", r.boolean("is_active"))
-      .field("employment_type", r.opt_str("employment_type"))
-      .field("weekly_hours", r.is_null("weekly_hours") ? std::nullopt : std::optional<double>(r.real("weekly_hours")))
-      .field("arbeitsbereich", r.opt_str("arbeitsbereich"));
-  if (with_personnel_fields) {
-    out.field("hourly_rate", euros("hourly_rate_cents"))
-        .field("monthly_salary", euros("monthly_salary_cents"))
-        .field("contract_type", r.opt_str("contract_type"))
-        .field("vacation_days", r.opt_integer("vacation_days"))
-        .field("rate_confirmed", r.boolean("rate_confirmed"))
-        .field("warenwirtschaft_access", r.boolean("warenwirtschaft_access"))
-        .field("start_date", r.opt_str("start_date"))
-        .field("email", r.opt_str("email"))
-        .field("phone", r.opt_str("phone"));
-  }
-  out.end_object();
-}
-
 }  // namespace quillet::identity

@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "http/json_writer.hpp"
 #include "identity/pin.hpp"
 #include "store/database.hpp"
 
@@ -43,8 +42,5 @@ bool is_role(std::string_view role);
 extern const char* const kMemberColumns;
 // The signed-in person's own record (sign-in answer and /staff/me).
 nlohmann::json own_record(const store::Row& r);
-// One row of the staff list; pay and personal fields only for roles that
-// handle pay and personnel (with_personnel_fields).
-void write_list_record(http::JsonWriter& out, const store::Row& r, bool with_personnel_fields);
 
 }  // namespace quillet::identity

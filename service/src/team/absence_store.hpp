@@ -1,5 +1,6 @@
 #pragma once
-// Absences (vacation "urlaub", sickness "krank", …) as stored; they are
+// Absences (vacation "urlaub", sickness "krank", unpaid leave "unbezahlt",
+// special leave "sonderurlaub", "sonstiges") as stored; they are
 // recorded by the staff directory and read by planning.
 #include <optional>
 #include <string>
@@ -17,7 +18,13 @@ struct Absence {
   std::string start_date;
   std::string end_date;
   std::optional<std::string> notes;
+  // "approved" when management entered it, "pending" for a person's own request.
+  std::string status = "approved";
+  bool is_paid = true;
 };
+
+// The kinds of absence, stored and read back as written.
+bool is_absence_type(const std::string& type);
 
 // Absences that touch [first_day, last_day], optionally of one member.
 std::vector<Absence> absences_between(store::VenueDb& db, const std::string& first_day,

@@ -1,12 +1,9 @@
-// The venue and its members as every signed-in role sees them, and the
-// adding of members by management.
-#include <algorithm>
-
+// The venue and the signed-in member's own record as every signed-in role
+// sees them; the staff directory belongs to the team subsystem (team/staff_*).
 #include "http/http_error.hpp"
 #include "http/route_table.hpp"
 #include "identity/members.hpp"
 #include "identity/work_areas.hpp"
-#include "venue/new_member.hpp"
 
 namespace quillet::venue {
 
@@ -15,13 +12,6 @@ using http::Family;
 using http::Response;
 
 namespace {
-
-// Pay and personal details of colleagues are for the people who handle
-// payroll and personnel, not for every member who opens the shift plan.
-bool sees_personnel_fields(const std::string& role) {
-  static const auto allowed = http::roles::management_and({"buchhaltung", "finance"});
-  return std::find(allowed.begin(), allowed.end(), role) != allowed.end();
-}
 
 Response staff_me(Context& ctx) {
   auto row = ctx.db.query_one(std::string("SELECT ") + identity::kMemberColumns +
@@ -41,17 +31,6 @@ Response venue_info(Context& ctx) {
                          {"timezone", row->str("timezone")}});
 }
 
-Response staff_list(Context& ctx) {
-  bool personnel = sees_personnel_fields(ctx.caller.role);
-  auto rows = ctx.db.query(std::string("SELECT ") + identity::kMemberColumns +
-                           " FROM staff WHERE venue_id = :venue_id ORDER BY display_name, id");
-  http::JsonWriter out(rows.size() * 500);
-  out.begin_array();
-  for (const auto& r : rows) identity::write_list_record(out, r, personnel);
-  out.end_array();
-  return Response::json_text(out.take());
-}
-
 Response work_areas(Context& ctx) {
   auto list = nlohmann::json::array();
   for (const auto& a : identity::work_areas(ctx.db))
@@ -61,17 +40,11 @@ Response work_areas(Context& ctx) {
 
 }  // namespace
 
-void register_venue_routes(http::RouteTable& t, const identity::PinHasher& pins, identity::PinChoices& pin_choices) {
+void register_venue_routes(http::RouteTable& t) {
   using http::roles::all;
-  using http::roles::management;
   t.add("GET", Family::sv, "/staff/me", all, staff_me);
   t.add("GET", Family::sv, "/venue", all, venue_info);
-  t.add("GET", Family::sv, "/staff/list", all, staff_list);
   t.add("GET", Family::sv, "/venue/work-areas", all, work_areas);
-  t.add("POST", Family::sv, "/owner/staff", management,
-        [&pins, &pin_choices](Context& ctx) { return create_member(ctx, pins, pin_choices); });
-  t.add("POST", Family::sv, "/owner/staff/pin-suggestion", management,
-        [&pins](Context& ctx) { return pin_suggestion(ctx, pins); });
 }
 
 }  // namespace quillet::venue

@@ -103,6 +103,31 @@ std::string add_coverage_request(TestService& service, const TeamVenue& v,
   return r.id;
 }
 
+std::string pdf_form(const std::string& staff_id, const std::string& category, const std::string& file_name,
+                     const std::string& bytes) {
+  return "--XyZ\r\nContent-Disposition: form-data; name=\"staff_id\"\r\n\r\n" + staff_id +
+         "\r\n--XyZ\r\nContent-Disposition: form-data; name=\"category\"\r\n\r\n" + category +
+         "\r\n--XyZ\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" + file_name +
+         "\"\r\nContent-Type: application/pdf\r\n\r\n" + bytes + "\r\n--XyZ--\r\n";
+}
+
+std::string add_notice(TestService& service, const TeamVenue& v, const std::string& submitted_by) {
+  const std::string template_id = store::new_id(), id = store::new_id();
+  service.with_venue(v.id, [&](store::VenueDb& db) {
+    const auto now = store::now_instant();
+    db.exec("INSERT INTO report_templates (id, venue_id, name, icon, category, field_count, created_at) "
+            "VALUES (:id, :venue_id, 'Defektes Gerät', '🔧', 'Technik', 1, :now)",
+            {{"id", template_id}, {"now", now}});
+    db.exec("INSERT INTO staff_reports (id, venue_id, template_id, submitted_by, submitted_at, updated_at) "
+            "VALUES (:id, :venue_id, :template, :by, :now, :now)",
+            {{"id", id}, {"template", template_id}, {"by", submitted_by}, {"now", now}});
+    db.exec("INSERT INTO report_responses (id, venue_id, report_id, seq, field_id, label, field_type, value_text) "
+            "VALUES (:id, :venue_id, :report, 1, 'what', 'Was ist kaputt?', 'text', 'Spülmaschine')",
+            {{"id", store::new_id()}, {"report", id}});
+  });
+  return id;
+}
+
 const std::vector<RouteProbe>& team_route_probes() {
   static const std::vector<RouteProbe> probes{
       {"GET /api/v1/sv/shifts", {}, "?date_from=2026-02-01&date_to=2026-04-30"},
@@ -124,6 +149,26 @@ const std::vector<RouteProbe>& team_route_probes() {
        {{"id", "shift"}, {"staff_id", "member"}}},
       {"GET /api/v1/sv/shifts/{id}/available-staff", {{"id", "shift"}}},
       {"GET /api/v1/sv/absences", {}, "?date_from=2026-02-01&date_to=2026-04-30"},
+      {"POST /api/v1/sv/absences",
+       {},
+       "",
+       {{"staff_id", "{member}"}, {"type", "urlaub"}, {"start_date", "2026-03-20"}, {"end_date", "2026-03-20"}}},
+      {"GET /api/v1/sv/availabilities", {}, "?date_from=2026-02-01&date_to=2026-04-30"},
+      {"POST /api/v1/sv/availabilities",
+       {},
+       "",
+       {{"staff_id", "{member}"}, {"date", "2026-03-20"}, {"type", "unavailable"}}},
+      {"GET /api/v1/sv/staff/list"},
+      {"GET /api/v1/sv/staff/{id}/profile", {{"id", "member"}}},
+      {"POST /api/v1/sv/owner/staff"},  // creates in the caller's venue only
+      {"POST /api/v1/sv/owner/staff/pin-suggestion"},
+      {"PATCH /api/v1/sv/owner/staff/{id}", {{"id", "member"}}, "", {{"address_city", "Köln"}}},
+      {"DELETE /api/v1/sv/owner/staff/{id}/phone-pending", {{"id", "member"}}},
+      {"POST /api/v1/sv/staff/me/phone-confirm"},  // the caller's own record only
+      {"POST /api/v1/sv/owner/staff/{id}/deactivate", {{"id", "member"}}},
+      {"POST /api/v1/sv/owner/staff/{id}/reactivate", {{"id", "member"}}},
+      {"POST /api/v1/sv/staff/{id}/role", {{"id", "member"}}, "", {{"role", "finance"}}},
+      {"POST /api/v1/sv/staff/{id}/warenwirtschaft-access", {{"id", "member"}}, "", {{"granted", true}}},
       {"GET /api/v1/sv/coverage-requests"},
       {"PATCH /api/v1/sv/coverage-requests/{id}",
        {{"id", "coverage_request"}},
@@ -148,6 +193,24 @@ const std::vector<RouteProbe>& team_route_probes() {
        "",
        {{"status", "approved"}}},
       {"GET /api/v1/sv/timeclock/export/lohn", {}, "?date_from=2026-02-01&date_to=2026-03-31"},
+      {"GET /api/v1/sv/lohnauswertung", {}, "?month=2026-03"},
+      {"GET /api/v1/sv/payroll/summary", {}, "?month=3&year=2026"},
+      {"PATCH /api/v1/sv/payroll/config/{id}", {{"id", "member"}}, "", {{"monthly_salary", 2000}, {"confirm_rate", true}}},
+      {"GET /api/v1/sv/invites"},
+      {"GET /api/v1/sv/staff/{id}/documents", {{"id", "member"}}},
+      {"POST /api/v1/sv/cms/upload"},  // a form of the caller's venue's member, refused for another's
+      {"DELETE /api/v1/sv/staff/documents/{document_id}", {{"document_id", "staff_document"}}},
+      {"GET /api/v1/sv/staff/documents/{document_id}/file", {{"document_id", "staff_document"}}},
+      {"GET /api/v1/sv/compliance/by-employee"},
+      {"GET /api/v1/sv/compliance/by-employee/{id}", {{"id", "member"}}},
+      {"GET /api/v1/sv/reports", {}, ""},
+      {"GET /api/v1/sv/reports/templates"},
+      {"GET /api/v1/sv/reports/{id}", {{"id", "notice"}}},
+      {"PATCH /api/v1/sv/reports/{id}", {{"id", "notice"}}, "", {{"priority", "low"}}},
+      {"PATCH /api/v1/sv/reports/{id}/status", {{"id", "notice"}}, "", {{"status", "resolved"}}},
+      {"GET /api/v1/sv/reports/{id}/comments", {{"id", "notice"}}},
+      {"POST /api/v1/sv/reports/{id}/comments", {{"id", "notice"}}, "", {{"content", "Gesehen"}, {"is_internal", true}}},
+      {"POST /api/v1/sv/invites", {}, "", {{"role", "staff"}}},  // creates in the caller's venue only
   };
   return probes;
 }
@@ -163,6 +226,8 @@ const std::vector<RecordKind>& team_record_kinds() {
       {"correction",
        "SELECT id FROM clock_corrections WHERE venue_id = :venue_id AND status = 'pending' "
        "ORDER BY created_at, entry_id, id LIMIT 1"},
+      {"staff_document", "SELECT id FROM staff_documents WHERE venue_id = :venue_id ORDER BY file_name, id LIMIT 1"},
+      {"notice", "SELECT id FROM staff_reports WHERE venue_id = :venue_id ORDER BY submitted_at, id LIMIT 1"},
       {"coverage_request",
        "SELECT id FROM coverage_requests WHERE venue_id = :venue_id AND status = 'pending' "
        "ORDER BY created_at, shift_id, id LIMIT 1"},

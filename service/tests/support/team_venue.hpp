@@ -52,6 +52,15 @@ std::string add_coverage_request(TestService& service, const TeamVenue& v,
                                  const std::optional<std::string>& claimant = std::nullopt,
                                  const std::optional<std::string>& reason = std::nullopt);
 
+// A multipart upload form (boundary "XyZ") of one file for /cms/upload.
+std::string pdf_form(const std::string& staff_id, const std::string& category, const std::string& file_name,
+                     const std::string& bytes);
+inline const Headers kUploadHeaders{{"Content-Type", "multipart/form-data; boundary=XyZ"}};
+
+// A "new" notice filed by `submitted_by` from a template of its own, with one
+// text answer.
+std::string add_notice(TestService& service, const TeamVenue& v, const std::string& submitted_by);
+
 // How the tenant-isolation probe calls each team route, and the team's
 // record kinds it picks from the demo venue.
 const std::vector<RouteProbe>& team_route_probes();

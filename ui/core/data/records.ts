@@ -111,6 +111,8 @@ export interface Absence {
   start_date?: string;
   end_date?: string;
   notes?: string | null;
+  status?: string;
+  total_days?: number;
 }
 
 export function normaliseAbsence(raw: Raw): Absence {
@@ -122,6 +124,8 @@ export function normaliseAbsence(raw: Raw): Absence {
     start_date: text(raw.start_date) ?? text(raw.date_from),
     end_date: text(raw.end_date) ?? text(raw.date_to),
     notes: nullableText(raw.notes),
+    status: text(raw.status),
+    total_days: count(raw.total_days) ?? count(raw.days),
   };
 }
 

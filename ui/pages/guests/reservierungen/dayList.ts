@@ -1,6 +1,7 @@
 // The day's reservations as the page lists them, and the small readings of the dashboard's
 // figures. `starts_at` is the venue's wall clock without a zone, so it is read as text, never
 // through the computer's clock.
+import { weekdayShort } from "../../../core/format/dates";
 import type { MessageKey } from "../../../core/i18n/keys";
 import type { Reservation } from "../records";
 
@@ -52,8 +53,7 @@ export function groupReservations(list: readonly Reservation[]): ListGroup[] {
  * three, else the day of the month.
  */
 export function stripLabel(dayAbbr: string, date: string, locale: string): string {
-  const readable = /^\d{4}-\d{2}-\d{2}$/.test(date) && !Number.isNaN(new Date(`${date}T00:00:00Z`).getTime());
-  const name = readable ? intl(locale, { weekday: "short" }).format(new Date(`${date}T00:00:00Z`)) : dayAbbr;
+  const name = weekdayShort(date, locale) ?? dayAbbr;
   const letters = [...name.replace(/[^\p{L}]/gu, "")].slice(0, 3).join("");
   return letters || date.slice(8, 10);
 }

@@ -1,0 +1,17 @@
+#pragma once
+// Staff notices ("/reports"): management reads and decides every notice;
+// everyone else reads only the notices they filed. Internal comments are
+// management's alone, to read and to write.
+#include "http/route_table.hpp"
+
+namespace quillet::team {
+
+http::Response list_notices(http::Context& ctx);         // GET /reports?status&priority
+http::Response get_notice(http::Context& ctx);           // GET /reports/{id}
+http::Response set_notice_status(http::Context& ctx);    // PATCH /reports/{id}/status
+http::Response update_notice(http::Context& ctx);        // PATCH /reports/{id}
+http::Response list_notice_comments(http::Context& ctx); // GET /reports/{id}/comments
+http::Response add_notice_comment(http::Context& ctx);   // POST /reports/{id}/comments
+http::Response list_notice_templates(http::Context& ctx);  // GET /reports/templates
+
+}  // namespace quillet::team
