@@ -3,7 +3,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { launchBrowser, newPage, screenshot, saveDownload, signIn } from "./support/browser";
+import { launchBrowser, looks, newPage, saveDownload, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 import { readWorkbook } from "./support/xlsx";
 
@@ -104,22 +104,11 @@ describe("other roles", () => {
     }
   });
 
-  it.each([
-    ["de", "light"],
-    ["de", "dark"],
-    ["en", "light"],
-    ["en", "dark"],
-  ])("the owner opens them (%s, %s)", async (locale, theme) => {
+  it.each(looks)("the owner opens them (%s, %s)", async (locale, theme) => {
     const { context, page } = await newPage(browser, { width: 1280, height: 800 });
     try {
       await signIn(page, service.url, "Katrin Albrecht", "111111");
-      await page.evaluate(
-        ([l, th]) => {
-          localStorage.setItem("qlt_locale", l!);
-          localStorage.setItem("qlt-theme", th!);
-        },
-        [locale, theme],
-      );
+      await setLook(page, locale, theme);
       await page.goto(`${service.url}/dashboard/exporte`);
       await page.getByTestId("lohn-card").waitFor();
       await page.getByTestId("lohn-month").waitFor();

@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { callApi, launchBrowser, looks, newPage, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
 let service: RunningService;
@@ -136,12 +136,8 @@ describe("reservations", () => {
 
       // On the floor plan the guest holds the table the service chose, seen ten minutes into the booking.
       expect(booked).toMatchObject({ status: "confirmed", area_id: body.area_id });
-      const zone = await page.evaluate(async () => {
-        const venue = await fetch("/api/v1/sv/venue", {
-          headers: { Authorization: `Bearer ${localStorage.getItem("qlt_token")}` },
-        });
-        return ((await venue.json()) as { timezone?: string }).timezone ?? "Europe/Berlin";
-      });
+      const zone =
+        (await callApi<{ timezone?: string }>(page, "GET", "/api/v1/sv/venue")).json?.timezone ?? "Europe/Berlin";
       await page.clock.setFixedTime(new Date(instantOfWall(booked.starts_at, zone).getTime() + 10 * 60_000));
       await page.goto(`${service.url}/dashboard/tischplan`);
       await page.getByRole("button", { name: "Saal", exact: true }).click();
@@ -206,14 +202,13 @@ describe("reservations", () => {
       await page.getByRole("button", { name: "Tag sperren" }).click();
       await page.locator(`[data-testid="strip-${day}"][data-status="gesperrt"]`).waitFor();
 
-      const slots = await page.evaluate(async (date) => {
-        const response = await fetch(`/api/v1/res/availability/slots?date=${date}&party_size=2`, {
-          headers: { Authorization: `Bearer ${localStorage.getItem("qlt_token")}` },
-        });
-        return { status: response.status, body: (await response.json()) as unknown };
-      }, day);
+      const slots = await callApi<{ day_status: string; areas: { slots: unknown[] }[] }>(
+        page,
+        "GET",
+        `/api/v1/res/availability/slots?date=${day}&party_size=2`,
+      );
       expect(slots.status).toBe(200);
-      const answer = slots.body as { day_status: string; areas: { slots: unknown[] }[] };
+      const answer = slots.json!;
       expect(answer.day_status).toBe("gesperrt");
       expect(answer.areas.flatMap((area) => area.slots)).toEqual([]);
     } finally {
@@ -221,22 +216,11 @@ describe("reservations", () => {
     }
   });
 
-  it.each([
-    ["de", "light"],
-    ["de", "dark"],
-    ["en", "light"],
-    ["en", "dark"],
-  ])("shows the page and its dialogs (%s, %s)", async (locale, theme) => {
+  it.each(looks)("shows the page and its dialogs (%s, %s)", async (locale, theme) => {
     const { context, page } = await newPage(browser, { width: 1280, height: 860, reducedMotion: true });
     try {
       await signIn(page, service.url, ...owner);
-      await page.evaluate(
-        ([l, th]) => {
-          localStorage.setItem("qlt_locale", l!);
-          localStorage.setItem("qlt-theme", th!);
-        },
-        [locale, theme],
-      );
+      await setLook(page, locale, theme);
       await openPage(page);
       await dayWithPending(page, 1);
       await page.getByTestId("reservation-row").first().locator("button").first().click();

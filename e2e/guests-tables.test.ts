@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { launchBrowser, looks, newPage, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
 // The tables screen and the floor plan against the demo venue: seats edited and refused, a table
@@ -17,37 +17,17 @@ afterAll(async () => {
   await service?.stop();
 });
 
-/** A request with the signed-in page's token, as the interface would send it. */
-interface Answer {
-  status: number;
-  json: { timezone?: string; areas?: { id: string }[]; tables?: { id: string }[] } | undefined;
-}
+type Answer = Awaited<
+  ReturnType<typeof callApi<{ timezone?: string; areas?: { id: string }[]; tables?: { id: string }[] }>>
+>;
 
-async function call(page: Page, method: string, path: string, body?: unknown): Promise<Answer> {
-  return page.evaluate(
-    async ([m, p, b]) => {
-      const response = await fetch(p as string, {
-        method: m as string,
-        headers: { "Content-Type": "application/json", Authorization: `Bearer ${localStorage.getItem("qlt_token")}` },
-        body: b === undefined ? undefined : JSON.stringify(b),
-      });
-      const text = await response.text();
-      return { status: response.status, json: text ? JSON.parse(text) : undefined };
-    },
-    [method, path, body] as const,
-  );
-}
+const call = (page: Page, method: string, path: string, body?: unknown): Promise<Answer> =>
+  callApi(page, method, path, body);
 
 async function signedIn(locale = "de", theme = "light") {
   const opened = await newPage(browser, { width: 1440, height: 900 });
   await signIn(opened.page, service.url, "Katrin Albrecht", "111111");
-  await opened.page.evaluate(
-    ([l, th]) => {
-      localStorage.setItem("qlt_locale", l!);
-      localStorage.setItem("qlt-theme", th!);
-    },
-    [locale, theme],
-  );
+  await setLook(opened.page, locale, theme);
   return opened;
 }
 
@@ -249,12 +229,7 @@ describe("floor plan", () => {
 });
 
 describe("both screens in every language and theme", () => {
-  it.each([
-    ["de", "light"],
-    ["de", "dark"],
-    ["en", "light"],
-    ["en", "dark"],
-  ])("%s, %s", async (locale, theme) => {
+  it.each(looks)("%s, %s", async (locale, theme) => {
     const { context, page, problems } = await signedIn(locale, theme);
     try {
       await page.goto(`${service.url}/dashboard/reservierungen/tische`);

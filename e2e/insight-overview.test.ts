@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { launchBrowser, looks, newPage, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
 let service: RunningService;
@@ -106,22 +106,11 @@ describe("for a role without revenue rights", () => {
 });
 
 describe("looks", () => {
-  it.each([
-    ["de", "light"],
-    ["de", "dark"],
-    ["en", "light"],
-    ["en", "dark"],
-  ])("shows the start page (%s, %s)", async (locale, theme) => {
+  it.each(looks)("shows the start page (%s, %s)", async (locale, theme) => {
     const { context: look, page: view } = await newPage(browser, { width: 1440, height: 1100, reducedMotion: true });
     try {
       await signIn(view, service.url, ...owner);
-      await view.evaluate(
-        ([l, th]) => {
-          localStorage.setItem("qlt_locale", l!);
-          localStorage.setItem("qlt-theme", th!);
-        },
-        [locale, theme],
-      );
+      await setLook(view, locale, theme);
       await view.goto(`${service.url}/dashboard`);
       await view.getByTestId("uebersicht-page").waitFor();
       await settled(view);

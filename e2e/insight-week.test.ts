@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, BrowserContext, Page } from "playwright-core";
-import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { launchBrowser, looks, newPage, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 import { goInApp, openPlan } from "./team/plan";
 
@@ -144,22 +144,11 @@ describe("Diese Woche", () => {
 });
 
 describe("looks", () => {
-  it.each([
-    ["de", "light"],
-    ["de", "dark"],
-    ["en", "light"],
-    ["en", "dark"],
-  ])("shows the three tabs (%s, %s)", async (locale, theme) => {
+  it.each(looks)("shows the three tabs (%s, %s)", async (locale, theme) => {
     const { context: look, page: view } = await newPage(browser, { width: 1440, height: 1100, reducedMotion: true });
     try {
       await signIn(view, service.url, ...owner);
-      await view.evaluate(
-        ([l, th]) => {
-          localStorage.setItem("qlt_locale", l!);
-          localStorage.setItem("qlt-theme", th!);
-        },
-        [locale, theme],
-      );
+      await setLook(view, locale, theme);
       await view.goto(`${service.url}/dashboard/diese-woche`);
       await view.getByTestId("forecast-day").first().waitFor();
       await screenshot(view, `insight-week-forecast-${locale}-${theme}`);

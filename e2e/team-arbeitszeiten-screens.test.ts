@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser } from "playwright-core";
-import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { launchBrowser, looks, newPage, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
 // Every tab of the working hours at 1280 × 800, in German and English, light and dark.
@@ -24,22 +24,11 @@ const tabs = [
 ] as const;
 
 describe("the working hours in every language and theme", () => {
-  it.each([
-    ["de", "light"],
-    ["de", "dark"],
-    ["en", "light"],
-    ["en", "dark"],
-  ])("%s, %s", async (locale, theme) => {
+  it.each(looks)("%s, %s", async (locale, theme) => {
     const { context, page, problems } = await newPage(browser, { width: 1280, height: 800 });
     try {
       await signIn(page, service.url, "Katrin Albrecht", "111111");
-      await page.evaluate(
-        ([l, th]) => {
-          localStorage.setItem("qlt_locale", l!);
-          localStorage.setItem("qlt-theme", th!);
-        },
-        [locale, theme],
-      );
+      await setLook(page, locale, theme);
       await page.goto(`${service.url}/dashboard/arbeitszeiten`);
       for (const [index, [name, row]] of tabs.entries()) {
         await page.getByRole("tab").nth(index).click();

@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { launchBrowser, looks, newPage, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
 let service: RunningService;
@@ -65,22 +65,11 @@ describe("staff invitations", () => {
     }
   });
 
-  it.each([
-    ["de", "light"],
-    ["de", "dark"],
-    ["en", "light"],
-    ["en", "dark"],
-  ])("shows the page and its dialog (%s, %s)", async (locale, theme) => {
+  it.each(looks)("shows the page and its dialog (%s, %s)", async (locale, theme) => {
     const { context, page } = await newPage(browser, { width: 1280, height: 860, reducedMotion: true });
     try {
       await signIn(page, service.url, ...owner);
-      await page.evaluate(
-        ([l, th]) => {
-          localStorage.setItem("qlt_locale", l!);
-          localStorage.setItem("qlt-theme", th!);
-        },
-        [locale, theme],
-      );
+      await setLook(page, locale, theme);
       await openPage(page);
       await screenshot(page, `team-invites-${locale}-${theme}`);
       await page.getByTestId("invite-open").click();

@@ -3,7 +3,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { launchBrowser, newPage, saveDownload, screenshot, signIn } from "./support/browser";
+import { launchBrowser, looks, newPage, saveDownload, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
 let service: RunningService;
@@ -69,22 +69,11 @@ describe("payroll evaluation", () => {
     }
   });
 
-  it.each([
-    ["de", "light"],
-    ["de", "dark"],
-    ["en", "light"],
-    ["en", "dark"],
-  ])("shows the page and its summary (%s, %s)", async (locale, theme) => {
+  it.each(looks)("shows the page and its summary (%s, %s)", async (locale, theme) => {
     const { context, page } = await newPage(browser, { width: 1440, height: 900, reducedMotion: true });
     try {
       await signIn(page, service.url, ...owner);
-      await page.evaluate(
-        ([l, th]) => {
-          localStorage.setItem("qlt_locale", l!);
-          localStorage.setItem("qlt-theme", th!);
-        },
-        [locale, theme],
-      );
+      await setLook(page, locale, theme);
       await openLastMonth(page);
       await page.getByTestId("payroll-row").first().click();
       await screenshot(page, `team-lohnauswertung-${locale}-${theme}`);

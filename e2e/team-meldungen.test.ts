@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { launchBrowser, looks, newPage, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
 let service: RunningService;
@@ -104,22 +104,11 @@ describe("staff notices", () => {
     }
   });
 
-  it.each([
-    ["de", "light"],
-    ["de", "dark"],
-    ["en", "light"],
-    ["en", "dark"],
-  ])("shows the notices, a notice, its comments and the templates (%s, %s)", async (locale, theme) => {
+  it.each(looks)("shows the notices, a notice, its comments and the templates (%s, %s)", async (locale, theme) => {
     const { context, page } = await newPage(browser, { width: 1440, height: 900, reducedMotion: true });
     try {
       await signIn(page, service.url, ...owner);
-      await page.evaluate(
-        ([l, th]) => {
-          localStorage.setItem("qlt_locale", l!);
-          localStorage.setItem("qlt-theme", th!);
-        },
-        [locale, theme],
-      );
+      await setLook(page, locale, theme);
       await openFirstNotice(page);
       await page.waitForLoadState("networkidle");
       await screenshot(page, `team-notices-${locale}-${theme}`);

@@ -3,7 +3,7 @@ import type { Browser, Page } from "playwright-core";
 import { mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { launchBrowser, newPage, saveDownload, screenshot, signIn } from "./support/browser";
+import { launchBrowser, looks, newPage, saveDownload, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
 let service: RunningService;
@@ -163,20 +163,20 @@ describe("staff directory", () => {
       await filed.waitFor();
 
       // The file's address alone opens nothing; the page fetches it with the session's token.
-      const unauthorised = await page.evaluate(async () => {
-        const list = await fetch("/api/v1/sv/staff/list", {
-          headers: { Authorization: `Bearer ${localStorage.getItem("qlt_token")}` },
-        });
-        return list.ok ? (await fetch("/api/v1/sv/staff/documents/x/file")).status : -1;
-      });
-      expect(unauthorised).toBe(401);
+      const bare = await page.evaluate(async () => (await fetch("/api/v1/sv/staff/documents/x/file")).status);
+      expect(bare).toBe(401);
       const dir = mkdtempSync(join(tmpdir(), "quillet-doc-"));
       const saved = await saveDownload(page, filed, dir);
       expect(saved.name).toBe("Arbeitsvertrag.pdf");
       expect(readFileSync(saved.path).subarray(0, 5).toString()).toBe("%PDF-");
 
       await picker.setInputFiles({ name: "notiz.pdf", mimeType: "application/pdf", buffer: Buffer.from("kein pdf") });
-      await page.getByRole("status").or(page.getByRole("alert")).filter({ hasText: /PDF|Dateityp|Format/ }).first().waitFor();
+      await page
+        .getByRole("status")
+        .or(page.getByRole("alert"))
+        .filter({ hasText: /PDF|Dateityp|Format/ })
+        .first()
+        .waitFor();
       expect(await tab.getByTestId("staff-document").filter({ hasText: "notiz.pdf" }).count()).toBe(0);
     } finally {
       await context.close();
@@ -232,22 +232,11 @@ describe("staff directory", () => {
 });
 
 describe("the directory in every language and theme", () => {
-  it.each([
-    ["de", "light"],
-    ["de", "dark"],
-    ["en", "light"],
-    ["en", "dark"],
-  ])("shows the list, the dialogs and each profile tab (%s, %s)", async (locale, theme) => {
+  it.each(looks)("shows the list, the dialogs and each profile tab (%s, %s)", async (locale, theme) => {
     const { context, page } = await newPage(browser, { width: 1440, height: 900, reducedMotion: true });
     try {
       await signIn(page, service.url, ...owner);
-      await page.evaluate(
-        ([l, th]) => {
-          localStorage.setItem("qlt_locale", l!);
-          localStorage.setItem("qlt-theme", th!);
-        },
-        [locale, theme],
-      );
+      await setLook(page, locale, theme);
       await openDirectory(page);
       const shot = (name: string) => screenshot(page, `team-mitarbeiter-${name}-${locale}-${theme}`);
       await page.getByTestId("staff-row").nth(1).locator('input[type="checkbox"]').check();

@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
-import { launchBrowser, newPage, screenshot, signIn } from "./support/browser";
+import { launchBrowser, newPage, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 import { cell, nextWeekDays, openPlan } from "./team/plan";
 
@@ -188,13 +188,7 @@ describe("screens in both languages and themes", () => {
     const other = await newPage(browser, { width: 1440, height: 1200 });
     try {
       await signIn(other.page, service.url, "Katrin Albrecht", "111111");
-      await other.page.evaluate(
-        ([l, th]) => {
-          localStorage.setItem("qlt_locale", l!);
-          localStorage.setItem("qlt-theme", th!);
-        },
-        [locale, theme],
-      );
+      await setLook(other.page, locale, theme);
       await openPlan(other.page, service.url, 1);
       const p = other.page;
       await openFromCell("Leon Fischer", await freeDay(p, "Leon Fischer"), p);

@@ -59,10 +59,12 @@ describe("sidebar per role", () => {
         "/onboarding",
         // Every file it offers holds the team's hours and pay.
         "/exporte",
+        // The till moves the venue's cash.
+        "/tageskasse",
       ]) {
         expect(all).not.toContain(hidden);
       }
-      expect(all).toEqual(expect.arrayContaining(["/reporting", "/tageskasse", "/einstellungen", "/feedback"]));
+      expect(all).toEqual(expect.arrayContaining(["/reporting", "/einstellungen", "/feedback"]));
     },
   );
 

@@ -265,7 +265,7 @@ const pages: PageEntry[] = [
   {
     path: "kassenbuch",
     title: "nav.kassenbuch",
-    page: planned("nav.kassenbuch"),
+    page: lazyPage(() => import("./pages/finance/kassenbuch/KassenbuchPage")),
     roles: management,
     feature: "kassenbuch",
     nav: { section: "finanzen", icon: BookMarked },
@@ -274,7 +274,9 @@ const pages: PageEntry[] = [
   {
     path: "tageskasse",
     title: "nav.tageskasse",
-    page: planned("nav.tageskasse"),
+    page: lazyPage(() => import("./pages/finance/tageskasse/TageskassePage")),
+    // Opening, closing and withdrawals move the venue's cash: management only.
+    roles: management,
     feature: "tageskasse",
     nav: { section: "finanzen", icon: Coins },
   },
@@ -298,7 +300,7 @@ const pages: PageEntry[] = [
   {
     path: "abrechnung",
     title: "nav.abrechnung",
-    page: planned("nav.abrechnung"),
+    page: lazyPage(() => import("./pages/finance/abrechnung/AbrechnungPage")),
     roles: management,
     nav: { section: "finanzen", icon: Calculator },
   },

@@ -36,6 +36,46 @@ export async function waitReady(page: Page): Promise<void> {
   await page.waitForSelector('html[data-ready="true"]', { timeout: 30_000 });
 }
 
+/** The four looks every page is shown in: German and English, light and dark. */
+export const looks = [
+  ["de", "light"],
+  ["de", "dark"],
+  ["en", "light"],
+  ["en", "dark"],
+] as const;
+
+/** The interface's language and theme from the next page load on (the page must be on the app's origin). */
+export async function setLook(page: Page, locale: string, theme: string): Promise<void> {
+  await page.evaluate(
+    ([l, th]) => {
+      localStorage.setItem("qlt_locale", l!);
+      localStorage.setItem("qlt-theme", th!);
+    },
+    [locale, theme],
+  );
+}
+
+/** A request with the signed-in page's token, as the interface would send it; the answer's status and JSON body. */
+export async function callApi<T = unknown>(
+  page: Page,
+  method: string,
+  path: string,
+  body?: unknown,
+): Promise<{ status: number; json: T | undefined }> {
+  return page.evaluate(
+    async ([m, p, b]) => {
+      const response = await fetch(p as string, {
+        method: m as string,
+        headers: { "Content-Type": "application/json", Authorization: `Bearer ${localStorage.getItem("qlt_token")}` },
+        body: b === undefined ? undefined : JSON.stringify(b),
+      });
+      const text = await response.text();
+      return { status: response.status, json: text ? JSON.parse(text) : undefined };
+    },
+    [method, path, body] as const,
+  );
+}
+
 export async function screenshot(page: Page, name: string): Promise<string> {
   mkdirSync(outputDir, { recursive: true });
   const path = join(outputDir, `${name}.png`);

@@ -11,6 +11,7 @@
 #include "app/demo_seeders.hpp"
 #include "http/router.hpp"
 #include "support/guests_venue.hpp"
+#include "support/finance_venue.hpp"
 #include "support/insight_venue.hpp"
 #include "support/notifications_venue.hpp"
 #include "support/role_venue.hpp"
@@ -111,14 +112,15 @@ std::map<std::string, const std::vector<RouteProbe>*> probe_tables() {
           {"team", &team_route_probes()},
           {"notifications", &notifications_route_probes()},
           {"guests", &guests_route_probes()},
-          {"insight", &insight_route_probes()}};
+          {"insight", &insight_route_probes()},
+          {"finance", &finance_route_probes()}};
 }
 
 std::vector<RecordKind> record_kinds() {
   std::vector<RecordKind> kinds{
       {"member", "SELECT id FROM staff WHERE venue_id = :venue_id ORDER BY display_name, id LIMIT 1"},
   };
-  for (const auto* subsystem : {&team_record_kinds(), &guests_record_kinds(), &insight_record_kinds()}) kinds.insert(kinds.end(), subsystem->begin(), subsystem->end());
+  for (const auto* subsystem : {&team_record_kinds(), &guests_record_kinds(), &insight_record_kinds(), &finance_record_kinds()}) kinds.insert(kinds.end(), subsystem->begin(), subsystem->end());
   return kinds;
 }
 

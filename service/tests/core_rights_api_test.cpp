@@ -22,6 +22,7 @@ const std::map<std::string, std::string> kRightsTables{
     {"notifications", "notifications_rights_api_test.cpp"},
     {"guests", "guests_rights_api_test.cpp"},
     {"insight", "insight_rights_api_test.cpp"},
+    {"finance", "finance_rights_api_test.cpp"},
 };
 
 struct Call {

@@ -25,6 +25,8 @@ struct Records {
   std::string invite_code;
   std::string document;  // of `member`
   std::string notice;  // filed by `member`, so no role of the table is its author
+  std::string notice_template;
+  std::string notice_photo;  // a photo answer of `notice`
 };
 
 // Each call gets a shift on a day of its own, so that the same person can be
@@ -49,6 +51,8 @@ Records arrange(TestService& service, const TeamVenue& v) {
   static int hired = 0;
   r.member = service.add_member(v.id, "staff", std::to_string(650000 + hired++), "Neu").id;
   r.notice = add_notice(service, v, r.member);
+  r.notice_template = service.get("/api/v1/sv/reports/" + r.notice, v.token("owner")).json()["template_id"];
+  r.notice_photo = add_notice_photo(service, v, r.notice);
   r.document = service.request("POST", "/api/v1/sv/cms/upload", pdf_form(r.member, "vertrag", "Vertrag.pdf", "%PDF-1.4 x"),
                                {kUploadHeaders[0], {"Authorization", bearer(v.token("owner"))}})
                    .json()["id"];
@@ -295,6 +299,19 @@ const RouteCase kRoutes[] = {
      [](const Records&) {
        return Call{"GET", "/reports/templates", {}};
      }},
+    {"file a notice",
+     {},
+     [](const Records& r) {
+       return Call{"POST",
+                   "/reports",
+                   {{"template_id", r.notice_template},
+                    {"responses", {{{"field_id", "what"}, {"label", "Was?"}, {"field_type", "text"}, {"value_text", "Glas zerbrochen"}}}}}};
+     }},
+    {"another's notice photo", kManagement,
+     [](const Records& r) {
+       return Call{"GET", "/reports/" + r.notice + "/photos/" + r.notice_photo, {}};
+     },
+     404},
     {"another's notice", kManagement,  // one's own: team_notices_api_test
      [](const Records& r) {
        return Call{"GET", "/reports/" + r.notice, {}};

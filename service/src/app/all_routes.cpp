@@ -4,6 +4,7 @@
 #include "app/all_routes.hpp"
 
 #include "auth/routes.hpp"
+#include "finance/routes.hpp"
 #include "guests/routes.hpp"
 #include "insight/routes.hpp"
 #include "notifications/routes.hpp"
@@ -25,6 +26,8 @@ void register_all_routes(http::RouteTable& table, auth::AuthService& auth) {
   guests::register_guests_routes(table);
   table.set_subsystem("insight");
   insight::register_insight_routes(table);
+  table.set_subsystem("finance");
+  finance::register_finance_routes(table);
 }
 
 }  // namespace quillet::app

@@ -15,6 +15,7 @@
 #include "app/demo_seeders.hpp"
 #include "app/settings.hpp"
 #include "demo/demo_command.hpp"
+#include "finance/cashbook_verify.hpp"
 #include "http/http_error.hpp"
 #include "http/router.hpp"
 #include "http/server.hpp"
@@ -199,6 +200,36 @@ int cmd_set_pin(Settings& s, const Args& rest) {
   return 0;
 }
 
+// Read-only: checks what is stored and changes nothing, not even the schema.
+int cmd_verify_cashbook(Settings& s, const Args& rest) {
+  auto o = options(rest, {"venue"});
+  store::Database db(s.db, 1);
+  std::vector<std::pair<std::string, std::string>> venues;  // id, code
+  db.with_global([&](store::GlobalDb& g) {
+    const auto code = o.count("venue") ? identity::normal_venue_code(o["venue"]) : std::nullopt;
+    if (o.count("venue") && !code) throw http::HttpError(422, identity::kVenueCodeRule);
+    for (const auto& r : code ? g.query("SELECT id, code FROM venues WHERE code = :c", {{"c", *code}})
+                              : g.query("SELECT id, code FROM venues ORDER BY code"))
+      venues.emplace_back(r.str("id"), r.str("code"));
+  });
+  if (o.count("venue") && venues.empty()) throw http::HttpError(404, "no venue with code " + o["venue"]);
+  int broken = 0;
+  for (const auto& [id, code] : venues) {
+    db.with_venue(id, [&](store::VenueDb& v) {
+      const auto check = finance::verify_cashbook(v);
+      if (check.ok) {
+        std::printf("%s: %lld entries, numbering and chain intact\n", code.c_str(),
+                    static_cast<long long>(check.entries));
+      } else {
+        ++broken;
+        std::printf("%s: BROKEN at entry %lld: %s\n", code.c_str(),
+                    static_cast<long long>(check.first_broken_number.value_or(0)), check.problem.c_str());
+      }
+    });
+  }
+  return broken == 0 ? 0 : 1;
+}
+
 struct Command {
   const char* name;
   const char* usage;
@@ -215,6 +246,10 @@ const Command kCommands[] = {
      cmd_create_venue},
     {"set-pin", "set-pin --venue CODE --staff STAFF_ID [--pin PIN]\n  Sets a member's six-digit PIN; without --pin it is read from stdin.", cmd_set_pin},
     {"routes", "routes\n  Prints every route: METHOD PATH ROLES.", cmd_routes},
+    {"verify-cashbook",
+     "verify-cashbook [--venue CODE]\n  Checks each venue's cash book (numbering, hash chain, balances); names the first "
+     "broken entry and exits 1 when one is broken.",
+     cmd_verify_cashbook},
 };
 
 void print_help() {

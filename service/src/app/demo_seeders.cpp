@@ -4,6 +4,7 @@
 #include "app/demo_seeders.hpp"
 
 #include "demo/demo_command.hpp"
+#include "finance/demo_seed.hpp"
 #include "guests/demo_seed.hpp"
 #include "insight/demo_seed.hpp"
 #include "notifications/demo_seed.hpp"
@@ -20,6 +21,7 @@ demo::DemoVenue create_seeded_demo_venue(store::Database& db, const identity::Pi
   notifications::seed_demo(db, venue);
   guests::seed_demo(db, venue);
   insight::seed_demo(db, venue);  // after guests: follows its opening times
+  finance::seed_demo(db, venue);  // after insight: closes its revenue days
   return venue;
 }
 

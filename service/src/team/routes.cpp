@@ -73,7 +73,9 @@ void register_team_routes(http::RouteTable& t, const identity::PinHasher& pins,
   // Notices: each reads what notices.hpp lets them; deciding is management's.
   t.add("GET", Family::sv, "/reports", everyone, list_notices);
   t.add("GET", Family::sv, "/reports/templates", everyone, list_notice_templates);
+  t.add("POST", Family::sv, "/reports", everyone, file_notice).max_body_bytes = kNoticePhotoMaxBytes * 4 / 3 + (1 << 20);  // one photo as base64
   t.add("GET", Family::sv, "/reports/{id}", everyone, get_notice);
+  t.add("GET", Family::sv, "/reports/{id}/photos/{response_id}", everyone, get_notice_photo);
   t.add("PATCH", Family::sv, "/reports/{id}", management, update_notice);
   t.add("PATCH", Family::sv, "/reports/{id}/status", management, set_notice_status);
   t.add("GET", Family::sv, "/reports/{id}/comments", everyone, list_notice_comments);

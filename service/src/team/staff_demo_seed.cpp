@@ -19,7 +19,7 @@ void seed_personal_details(store::VenueDb& db, const demo::DemoVenue& v) {
   int n = 0;
   for (const auto& m : v.members) {
     const int i = n++;
-    char number[8], zip[8], birth[11], iban[23];
+    char number[8], zip[8], birth[16], iban[32];
     std::snprintf(number, sizeof number, "%d", 3 + i * 7 % 40);
     std::snprintf(zip, sizeof zip, "%05d", 50667 + i * 13);
     std::snprintf(birth, sizeof birth, "%04d-%02d-%02d", 1975 + i * 3 % 28, 1 + i % 12, 1 + i * 5 % 28);
@@ -124,6 +124,10 @@ void seed_documents(store::VenueDb& db, const demo::DemoVenue& v, int today) {
              {"content", kPdf}, {"by", v.member("owner").id}, {"at", format_day(today - 30) + "T09:00:00Z"}});
 }
 
+// A small picture of a dripping tap (96 × 64 PNG), the photo answer of one notice.
+constexpr const char* kTapPhotoPng =
+    "iVBORw0KGgoAAAANSUhEUgAAAGAAAABACAIAAABqVuVZAAAA2klEQVR42u3bLQ7CMBiA4Z2O43CIGQwGg5nGcBIMBs0BloDgCCzBYPrRkLCy9kneuaon7brf7nS+KKibjvH+yK+18YAAAQIECBAgQIAAAQIEqCqg/XCYM0DlgH7UzEDLex5kiQECBAhQFUD9ZpeqZqD88QGQWw1AgAABAgQIEKCCQMULgHwfZIkB8lYDECBAgJoBWm2vgJI07wGKdPKNAAFK6GQamUGAAC1+F/urJhr/i7mSBgQIECBAgNoAWh9vcY0CfXTJlKoT6AudlJEZ1OQMcg6yiwEC9OoJLONUwiZqwBcAAAAASUVORK5CYII=";
+
 void seed_notices(store::VenueDb& db, const demo::DemoVenue& v, int today) {
   struct Template {
     const char* name;
@@ -151,8 +155,10 @@ void seed_notices(store::VenueDb& db, const demo::DemoVenue& v, int today) {
     const char* assignee;
     const char* comment;
     const char* internal;
+    bool photo = false;
   };
   const Notice notices[] = {
+      {0, "new", "high", "barback-1", 2, "Wasserhahn hinter der Theke tropft", nullptr, nullptr, nullptr, true},
       {0, "new", "critical", "bartender-1", 0, "Kühlschrank an der Theke kühlt nicht mehr", nullptr, nullptr, nullptr},
       {1, "new", "medium", "server-1", 1, "Nur noch zwei Kisten Apfelschorle", nullptr, "Bestellung geht heute raus.", nullptr},
       {0, "in_progress", "high", "cook-2", 3, "Spülmaschine zeigt Fehler E24", "manager", "Techniker kommt Donnerstag.",
@@ -179,6 +185,15 @@ void seed_notices(store::VenueDb& db, const demo::DemoVenue& v, int today) {
     db.exec("INSERT INTO report_responses (id, venue_id, report_id, seq, field_id, label, field_type, value_bool) "
             "VALUES (:id, :venue_id, :report, 2, 'dringend', 'Betrieb beeinträchtigt?', 'yes_no', :urgent)",
             {{"id", store::new_id()}, {"report", id}, {"urgent", std::int64_t(n.priority[0] == 'c' || n.priority[0] == 'h')}});
+    if (n.photo) {
+      const std::string response = store::new_id();
+      db.exec("INSERT INTO report_responses (id, venue_id, report_id, seq, field_id, label, field_type) "
+              "VALUES (:id, :venue_id, :report, 3, 'foto', 'Foto', 'photo')",
+              {{"id", response}, {"report", id}});
+      db.exec("INSERT INTO report_photos (response_id, venue_id, content_type, content_base64) "
+              "VALUES (:id, :venue_id, 'image/png', :content)",
+              {{"id", response}, {"content", kTapPhotoPng}});
+    }
     int seq = 0;
     for (auto [text, internal] : {std::pair{n.comment, false}, std::pair{n.internal, true}}) {
       if (!text) continue;

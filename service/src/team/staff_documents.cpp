@@ -1,10 +1,9 @@
 #include "team/staff_documents.hpp"
 
-#include <sodium.h>
-
 #include "http/http_error.hpp"
 #include "http/input.hpp"
 #include "team/staff_json.hpp"
+#include "team/stored_files.hpp"
 #include "team/upload_form.hpp"
 
 namespace quillet::team {
@@ -12,19 +11,6 @@ namespace quillet::team {
 namespace {
 
 constexpr const char* kCategories[] = {"vertrag", "persoenlich", "amtlich", "sonstige"};
-
-// The type is what the bytes are, not what the name or the sender claims.
-std::optional<std::string> sniffed_type(const std::string& bytes, const std::string& name) {
-  const auto starts = [&](std::string_view magic) { return bytes.compare(0, magic.size(), magic) == 0; };
-  const auto ext = name.substr(name.rfind('.') == std::string::npos ? name.size() : name.rfind('.'));
-  if (starts("%PDF-")) return "application/pdf";
-  if (starts("\x89PNG\r\n\x1a\n")) return "image/png";
-  if (starts("\xFF\xD8\xFF")) return "image/jpeg";
-  if (starts("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1") && ext == ".doc") return "application/msword";
-  if (starts("PK\x03\x04") && ext == ".docx")
-    return "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
-  return std::nullopt;
-}
 
 std::string size_text(std::int64_t bytes) {
   char out[32];
@@ -90,10 +76,7 @@ http::Response upload_staff_document(http::Context& ctx) {
   if (!type) http::invalid("file", "Erlaubt sind PDF, DOC, DOCX, JPG und PNG.");
 
   const auto& bytes = form.file->bytes;
-  std::string encoded(sodium_base64_encoded_len(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
-                    sodium_base64_VARIANT_ORIGINAL);
-  encoded.resize(encoded.size() - 1);  // the terminating NUL
+  const auto encoded = to_base64(bytes);
   const auto id = store::new_id();
   ctx.db.exec(
       "INSERT INTO staff_documents (id, venue_id, staff_id, category, file_name, content_type, size_bytes, "
@@ -119,14 +102,9 @@ http::Response download_staff_document(http::Context& ctx) {
       "SELECT file_name, content_type, content_base64 FROM staff_documents WHERE id = :id AND venue_id = :venue_id",
       {{"id", ctx.req.param("document_id")}});
   if (!row) http::fail(404, "Dieses Dokument gibt es nicht.");
-  const auto& encoded = row->str("content_base64");
-  std::string bytes(encoded.size(), '\0');
-  std::size_t length = 0;
-  if (sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), encoded.data(), encoded.size(),
-                        nullptr, &length, nullptr, sodium_base64_VARIANT_ORIGINAL) != 0)
-    throw std::runtime_error("stored document is not base64");
-  bytes.resize(length);
-  auto answer = http::Response::bytes(std::move(bytes), row->str("content_type"));
+  auto bytes = from_base64(row->str("content_base64"));
+  if (!bytes) throw std::runtime_error("stored document is not base64");
+  auto answer = http::Response::bytes(std::move(*bytes), row->str("content_type"));
   answer.set_header("Content-Disposition", "attachment; filename=\"" + row->str("file_name") + "\"");
   answer.set_header("Cache-Control", "no-store");
   answer.set_header("X-Content-Type-Options", "nosniff");

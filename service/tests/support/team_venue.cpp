@@ -1,6 +1,7 @@
 #include "support/team_venue.hpp"
 
 #include <gtest/gtest.h>
+#include "team/stored_files.hpp"
 
 namespace quillet::test {
 
@@ -128,6 +129,21 @@ std::string add_notice(TestService& service, const TeamVenue& v, const std::stri
   return id;
 }
 
+const std::string kNoticePhotoPng = std::string("\x89PNG\r\n\x1a\n", 8) + "picture";
+
+std::string add_notice_photo(TestService& service, const TeamVenue& v, const std::string& notice) {
+  const std::string id = store::new_id();
+  service.with_venue(v.id, [&](store::VenueDb& db) {
+    db.exec("INSERT INTO report_responses (id, venue_id, report_id, seq, field_id, label, field_type) "
+            "VALUES (:id, :venue_id, :report, 9, 'foto', 'Foto', 'photo')",
+            {{"id", id}, {"report", notice}});
+    db.exec("INSERT INTO report_photos (response_id, venue_id, content_type, content_base64) "
+            "VALUES (:id, :venue_id, 'image/png', :content)",
+            {{"id", id}, {"content", team::to_base64(kNoticePhotoPng)}});
+  });
+  return id;
+}
+
 const std::vector<RouteProbe>& team_route_probes() {
   static const std::vector<RouteProbe> probes{
       {"GET /api/v1/sv/shifts", {}, "?date_from=2026-02-01&date_to=2026-04-30"},
@@ -205,7 +221,13 @@ const std::vector<RouteProbe>& team_route_probes() {
       {"GET /api/v1/sv/compliance/by-employee/{id}", {{"id", "member"}}},
       {"GET /api/v1/sv/reports", {}, ""},
       {"GET /api/v1/sv/reports/templates"},
+      {"POST /api/v1/sv/reports",
+       {},
+       "",
+       {{"template_id", "{notice template}"},
+        {"responses", {{{"field_id", "was"}, {"label", "Was?"}, {"field_type", "text"}, {"value_text", "Glas"}}}}}},
       {"GET /api/v1/sv/reports/{id}", {{"id", "notice"}}},
+      {"GET /api/v1/sv/reports/{id}/photos/{response_id}", {{"id", "notice with photo"}, {"response_id", "notice photo"}}},
       {"PATCH /api/v1/sv/reports/{id}", {{"id", "notice"}}, "", {{"priority", "low"}}},
       {"PATCH /api/v1/sv/reports/{id}/status", {{"id", "notice"}}, "", {{"status", "resolved"}}},
       {"GET /api/v1/sv/reports/{id}/comments", {{"id", "notice"}}},
@@ -228,6 +250,12 @@ const std::vector<RecordKind>& team_record_kinds() {
        "ORDER BY created_at, entry_id, id LIMIT 1"},
       {"staff_document", "SELECT id FROM staff_documents WHERE venue_id = :venue_id ORDER BY file_name, id LIMIT 1"},
       {"notice", "SELECT id FROM staff_reports WHERE venue_id = :venue_id ORDER BY submitted_at, id LIMIT 1"},
+      {"notice template", "SELECT id FROM report_templates WHERE venue_id = :venue_id ORDER BY name, id LIMIT 1"},
+      // The same first photo twice: its notice, and its answer.
+      {"notice with photo",
+       "SELECT x.report_id AS id FROM report_photos ph JOIN report_responses x ON x.id = ph.response_id "
+       "WHERE ph.venue_id = :venue_id ORDER BY ph.response_id LIMIT 1"},
+      {"notice photo", "SELECT response_id AS id FROM report_photos WHERE venue_id = :venue_id ORDER BY response_id LIMIT 1"},
       {"coverage_request",
        "SELECT id FROM coverage_requests WHERE venue_id = :venue_id AND status = 'pending' "
        "ORDER BY created_at, shift_id, id LIMIT 1"},

@@ -60,6 +60,10 @@ inline const Headers kUploadHeaders{{"Content-Type", "multipart/form-data; bound
 // A "new" notice filed by `submitted_by` from a template of its own, with one
 // text answer.
 std::string add_notice(TestService& service, const TeamVenue& v, const std::string& submitted_by);
+// A photo answer (a small PNG) added to `notice`; its response id.
+std::string add_notice_photo(TestService& service, const TeamVenue& v, const std::string& notice);
+// The bytes of that photo.
+extern const std::string kNoticePhotoPng;
 
 // How the tenant-isolation probe calls each team route, and the team's
 // record kinds it picks from the demo venue.

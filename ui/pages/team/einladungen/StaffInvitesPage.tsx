@@ -15,7 +15,7 @@ const stateLooks: Record<
   InviteState,
   { key: "staffInvites.statusPending" | "staffInvites.statusUsed" | "staffInvites.statusExpired"; className: string }
 > = {
-  pending: { key: "staffInvites.statusPending", className: "bg-[var(--coral)]/15 text-[var(--coral)]" },
+  pending: { key: "staffInvites.statusPending", className: "bg-[var(--coral-light-subtle)] text-[var(--coral)]" },
   used: { key: "staffInvites.statusUsed", className: "bg-[var(--status-neutral-bg)] text-[var(--text-secondary)]" },
   expired: {
     key: "staffInvites.statusExpired",

@@ -49,7 +49,7 @@ export function AvailabilityGrid({ members, days, today, loading, stateOf, selec
             {days.map((day) => (
               <th
                 key={day}
-                className={`w-9 min-w-9 px-0.5 py-1 text-center font-medium ${day === today ? "bg-[var(--coral)]/10" : ""}`}
+                className={`w-9 min-w-9 px-0.5 py-1 text-center font-medium ${day === today ? "bg-[var(--coral-light-subtle)]" : ""}`}
               >
                 <div className="text-[var(--text-muted)]">{weekday(day, locale)}</div>
                 <div
@@ -90,7 +90,7 @@ export function AvailabilityGrid({ members, days, today, loading, stateOf, selec
                     {days.map((day, col) => {
                       const key = cellKey(member.id, day);
                       return (
-                        <td key={day} className={`p-0.5 ${day === today ? "bg-[var(--coral)]/10" : stripe}`}>
+                        <td key={day} className={`p-0.5 ${day === today ? "bg-[var(--coral-light-subtle)]" : stripe}`}>
                           <Cell
                             state={stateOf(member.id, day)}
                             day={day}
