@@ -36,6 +36,28 @@ async function openFirstNotice(page: Page) {
 }
 
 describe("staff notices", () => {
+  it("shows a notice's photo from the service's storage in the list, the detail and full size", async () => {
+    const { context, page, problems } = await newPage(browser, { width: 1440, height: 900, reducedMotion: true });
+    try {
+      await signIn(page, service.url, ...owner);
+      await page.goto(`${service.url}/dashboard/meldungen`);
+      const item = page.getByTestId("report-item").filter({ hasText: "Wasserhahn" });
+      // The thumbnail is the picture itself, fetched with the session's token.
+      await expect.poll(() => item.locator("img").getAttribute("src")).toMatch(/^blob:/);
+      await item.click();
+      const detail = page.getByTestId("report-detail");
+      const picture = detail.locator('img[src^="blob:"]');
+      await picture.waitFor();
+      expect(await picture.evaluate((img: HTMLImageElement) => img.naturalWidth)).toBe(96);
+      await picture.click();
+      await page.locator('img[src^="blob:"]').last().waitFor();
+      await screenshot(page, "team-notices-photo-de-light");
+      expect(problems).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
   it("triages a notice: status, priority, assignee and an internal comment", async () => {
     const { context, page } = await newPage(browser, { width: 1440, height: 900, reducedMotion: true });
     try {

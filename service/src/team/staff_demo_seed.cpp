@@ -11,6 +11,8 @@ namespace quillet::team {
 
 using common::format_day;
 using common::parse_day;
+using common::format_instant;
+using common::parse_instant;
 
 namespace {
 
@@ -169,7 +171,9 @@ void seed_notices(store::VenueDb& db, const demo::DemoVenue& v, int today) {
   };
   for (const auto& n : notices) {
     const std::string id = store::new_id();
-    const std::string at = format_day(today - n.days_ago) + "T19:30:00Z";
+    // Filed hours before the demo is made, so that "today's" notice is never in the future.
+    const std::int64_t filed = *parse_instant(store::now_instant()) - n.days_ago * 86400 - 3 * 3600;
+    const std::string at = format_instant(filed);
     const bool resolved = std::string(n.status) == "resolved";
     db.exec("INSERT INTO staff_reports (id, venue_id, template_id, status, priority, submitted_by, submitted_at, "
             "assigned_to, resolved_at, resolved_by, updated_at) VALUES (:id, :venue_id, :template, :status, "
@@ -201,7 +205,7 @@ void seed_notices(store::VenueDb& db, const demo::DemoVenue& v, int today) {
               "VALUES (:id, :venue_id, :report, :author, :content, :internal, :at)",
               {{"id", store::new_id()}, {"report", id}, {"author", v.member("manager").id}, {"content", text},
                {"internal", std::int64_t(internal ? 1 : 0)},
-               {"at", format_day(today - n.days_ago) + "T2" + std::to_string(++seq) + ":00:00Z"}});
+               {"at", format_instant(filed + 1800 * ++seq)}});
     }
   }
 }
