@@ -1,6 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { launchBrowser, looks, newPage, screenshot, setLook, signIn } from "./support/browser";
+import { callApi, launchBrowser, looks, newPage, screenshot, setLook, signIn } from "./support/browser";
 import { startService, type RunningService } from "./support/service.js";
 
 // The tables screen and the floor plan against the demo venue: seats edited and refused, a table

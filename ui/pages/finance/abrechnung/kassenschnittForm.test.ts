@@ -24,7 +24,7 @@ describe("the closing report's figures", () => {
 
   it("takes from a photo only the figures it gave, written so that they read back", () => {
     const typed = { revenue: "", ec: "300", cash: "", storno: "0" };
-    const filled = applyExtraction(typed, { total_revenue: 1234.5 });
+    const filled = applyExtraction(typed, { total_revenue: 1234.5, unavailable: false });
     expect(filled).toEqual({ revenue: "1234,50", ec: "300", cash: "", storno: "0" });
     expect(reportCents({ ...filled, cash: "0" })?.total_revenue_cents).toBe(123_450);
   });
