@@ -59,7 +59,7 @@ describe("the bell", () => {
     await signIn(page, service.url, "Lena Hoffmann", "444444");
     const badge = page.getByTestId("notification-badge");
     await badge.waitFor();
-    await page.getByRole("heading", { name: "Start" }).waitFor();
+    await page.getByTestId("uebersicht-page").getByRole("heading", { level: 1 }).waitFor();
     await page.getByRole("button", { name: "Benachrichtigungen" }).click();
     await page.getByText("Schicht veröffentlicht").first().waitFor();
     await screenshot(page, "shell-notifications");

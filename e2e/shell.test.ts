@@ -42,7 +42,7 @@ describe("the shell per role", () => {
       expect.arrayContaining(["/dashboard/analyse", "/dashboard/mitarbeiter", "/dashboard/onboarding"]),
     );
     expect(links).not.toContain("/dashboard/kassenbuch");
-    await page.getByRole("heading", { name: "Start" }).waitFor();
+    await page.getByTestId("uebersicht-page").getByRole("heading", { level: 1 }).waitFor();
     await screenshot(page, "shell-light");
 
     // A collapsed section stays collapsed across reloads.
@@ -198,7 +198,7 @@ describe("the shell per role", () => {
     await signIn(page, service.url, "Katrin Albrecht", "111111");
     await page.getByTestId("bottom-bar").waitFor();
     expect(await page.getByTestId("sidebar").isVisible()).toBe(false);
-    await page.getByRole("heading", { name: "Start" }).waitFor();
+    await page.getByTestId("uebersicht-page").getByRole("heading", { level: 1 }).waitFor();
     await screenshot(page, "shell-narrow");
     await page.getByRole("button", { name: "Mehr" }).click();
     await page.getByRole("dialog").getByRole("link", { name: "Inventar" }).click();

@@ -105,7 +105,12 @@ describe("staff directory", () => {
       await dialog.getByTestId("absence-to").fill(germanToday);
       await dialog.getByRole("button", { name: "Eintragen →" }).click();
       await dialog.waitFor({ state: "detached" });
-      await page.getByTestId("absence-entry").filter({ hasText: "Krankheit" }).waitFor();
+      await page
+        .getByTestId("absence-entry")
+        .filter({ hasText: "Krankheit" })
+        .filter({ hasText: germanToday.slice(0, 2) })
+        .first()
+        .waitFor();
 
       await page.goto(`${service.url}/dashboard/schichten`);
       const dot = (name: string) =>
