@@ -139,7 +139,8 @@ describe("reservations", () => {
       const zone =
         (await callApi<{ timezone?: string }>(page, "GET", "/api/v1/sv/venue")).json?.timezone ?? "Europe/Berlin";
       await page.clock.setFixedTime(new Date(instantOfWall(booked.starts_at, zone).getTime() + 10 * 60_000));
-      await page.goto(`${service.url}/dashboard/tischplan`);
+      // Moving within the page, not reloading it: a reload would judge the session by the moved clock.
+      await page.getByRole("navigation", { name: "Reservierungen" }).getByRole("link", { name: "Tischplan" }).click();
       await page.getByRole("button", { name: "Saal", exact: true }).click();
       const tile = page.getByTestId(`plan-table-${booked.table_id}`);
       await expect.poll(() => tile.getAttribute("data-status")).toBe("occupied");

@@ -16,6 +16,11 @@ using common::parse_instant;
 
 namespace {
 
+// The newer colleagues' rates were changed and still wait for the owner's confirmation.
+bool awaits_confirmation(const std::string& key) {
+  return key == "bartender-2" || key == "server-3" || key == "cook-2";
+}
+
 void seed_personal_details(store::VenueDb& db, const demo::DemoVenue& v) {
   static const char* const kStreets[] = {"Bergstraße", "Lindenallee", "Hafenweg", "Marktplatz", "Gartenstraße"};
   int n = 0;
@@ -38,7 +43,7 @@ void seed_personal_details(store::VenueDb& db, const demo::DemoVenue& v) {
          {"ssn", "65" + std::to_string(170839 + i) + "J00" + std::to_string(i % 10)},
          {"insurer", i % 3 ? "AOK Rheinland" : "Techniker Krankenkasse"}, {"iban", iban},
          {"phone", "+49 151 " + std::to_string(2000000 + i * 1111)},
-         {"confirmed", std::int64_t(i % 4 ? 1 : 0)}, {"id", m.id}});
+         {"confirmed", std::int64_t(awaits_confirmation(m.key) ? 0 : 1)}, {"id", m.id}});
   }
   // The manager is paid a monthly salary; a colleague's new number waits.
   db.exec("UPDATE staff SET monthly_salary_cents = 380000, rate_confirmed = 1 WHERE id = :id AND venue_id = :venue_id",

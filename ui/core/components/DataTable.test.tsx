@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { cleanup, fireEvent, render, screen, within } from "@testing-library/react";
+import { cleanup, fireEvent, render, screen, waitFor, within } from "@testing-library/react";
 import { ApiError } from "../api/ApiError";
 import { withFixtureI18n } from "../testing/fixtureI18n";
 import { DataTable, type Column } from "./DataTable";
@@ -131,7 +131,11 @@ describe("Dialog", () => {
     // In the same row as the buttons, before them.
     expect(alert.parentElement).toBe(action.parentElement?.parentElement);
     expect(alert.nextElementSibling?.contains(action)).toBe(true);
-    fireEvent.keyDown(document, { key: "Escape" });
+    // The listener is attached by an effect, which a loaded machine may run a moment after the first paint.
+    await waitFor(() => {
+      fireEvent.keyDown(document, { key: "Escape" });
+      expect(onClose).toHaveBeenCalled();
+    });
     expect(onClose).toHaveBeenCalledOnce();
   });
 });
