@@ -11,3 +11,9 @@ npx eslint --max-warnings 0 ui e2e
 node ui/build/check-css.mjs
 npx vitest run --config ui/vitest.config.ts
 npx vitest run --config e2e/vitest.config.ts
+# The cash book and the daily till are switched off by default; build them in and run their journeys.
+switched="$(mktemp -d)"
+trap 'rm -rf "$switched"' EXIT
+QUILLET_FEATURE_KASSENBUCH=1 QUILLET_FEATURE_TAGESKASSE=1 QUILLET_UI_DIST="$switched" npm run --silent build
+node ui/build/check-css.mjs "$switched"
+QUILLET_UI_SWITCHED=1 QUILLET_UI_DIST="$switched" npx vitest run --config e2e/vitest.config.ts

@@ -21,11 +21,14 @@ export function formatEuros(euros: number | null | undefined): string {
 }
 
 /**
- * Typed euro text to cents. Blanks are dropped and the first comma becomes the decimal point;
- * thousands separators and more than two decimals are refused (no value), so nothing is guessed.
+ * Typed euro text to cents. Blanks are dropped and the first comma becomes the decimal point.
+ * Dots as thousands separators count only in the unambiguous German form with a decimal comma
+ * ("2.480,50"); "2.480" alone and more than two decimals are refused (no value), so nothing is guessed.
  */
 export function parseEuroInput(text: string): number | undefined {
-  const normalised = text.replace(/\s+/g, "").replace(",", ".");
+  const compact = text.replace(/\s+/g, "");
+  const grouped = /^-?\d{1,3}(?:\.\d{3})+,\d{0,2}$/.test(compact);
+  const normalised = (grouped ? compact.replace(/\./g, "") : compact).replace(",", ".");
   const match = /^(-?)(\d*)(?:\.(\d{0,2}))?$/.exec(normalised);
   if (!match || normalised === "" || normalised === "-" || normalised === ".") return undefined;
   const [, sign, whole = "", fraction = ""] = match;

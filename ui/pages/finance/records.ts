@@ -101,6 +101,5 @@ export function dayReport(answer: unknown): Kassenschnitt | null {
   return reports.find((r) => r.register_name === "Hauptkasse") ?? reports[0] ?? null;
 }
 
-/** Whether the day has been finalised into the cash book, as the review answer says. */
-export const dayFinalized = (answer: unknown): boolean =>
-  isRecord(answer) && (answer.day_finalized === true || answer.is_finalized === true);
+/** Whether the day has been finalised into the cash book, as the closing-report answer says. */
+export const dayFinalized = (answer: unknown): boolean => isRecord(answer) && answer.is_final === true;

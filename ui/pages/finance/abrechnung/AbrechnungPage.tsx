@@ -8,17 +8,24 @@ import { useKassenschnitt, useSettlementsReview } from "../../../core/data/share
 import { useVenueZone } from "../../../core/data/useVenueZone";
 import { plusDays } from "../../../core/format/dates";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import { dynamicKey } from "../../../core/i18n/keys";
+import type { MessageKey } from "../../../core/i18n/keys";
 import { businessDay } from "../businessDay";
 import { euro } from "../euro";
 import { useApproveSettlement, useFinalizeDay, useRejectSettlement } from "../queries";
 import { dayFinalized, dayReport, settlementsOf } from "../records";
-import { dayFigures, finalizeBlock } from "./dayFigures";
+import { dayFigures, finalizeBlock, type FinalizeBlock } from "./dayFigures";
 import { DayFiguresRow } from "./DayFiguresRow";
 import { dayLabel } from "./dayLabel";
 import { FinanceTabs } from "./FinanceTabs";
 import { KassenschnittDialog } from "./KassenschnittDialog";
 import { SettlementCard } from "./SettlementCard";
+
+const blockReason: Record<Exclude<FinalizeBlock, "none" | "final">, MessageKey> = {
+  noSettlements: "abrechnung.finalizeBlocked.noSettlements",
+  waiting: "abrechnung.finalizeBlocked.waiting",
+  noApproved: "abrechnung.finalizeBlocked.noApproved",
+  noKassenschnitt: "abrechnung.finalizeBlocked.noKassenschnitt",
+};
 
 /** One business day's settlements: decide each, record the register's report, close the day into the cash book. */
 export default function AbrechnungPage() {
@@ -37,7 +44,7 @@ export default function AbrechnungPage() {
 
   const settlements = settlementsOf(review.data);
   const report = dayReport(reports.data);
-  const final = dayFinalized(review.data);
+  const final = dayFinalized(reports.data);
   const figures = dayFigures(settlements, report);
   const block = finalizeBlock(figures, settlements.length, report !== null, final);
 
@@ -58,7 +65,7 @@ export default function AbrechnungPage() {
     });
 
   return (
-    <div className="flex flex-col gap-5 pb-20" data-testid="abrechnung-page">
+    <div className="flex flex-col gap-5 pb-20" data-testid="abrechnung-page" data-day={day}>
       <header className="flex flex-wrap items-center justify-between gap-3">
         <div className="flex flex-col gap-2">
           <h1 className="text-2xl font-bold">{t("nav.abrechnung")}</h1>
@@ -154,7 +161,7 @@ export default function AbrechnungPage() {
             {t("abrechnung.approvedSuffix")}
             {block !== "none" && block !== "final" && (
               <span className="ms-3 text-[var(--text-muted)]" data-testid="finalize-block">
-                {t(dynamicKey("abrechnung", `finalizeBlocked.${block}`))}
+                {t(blockReason[block])}
               </span>
             )}
           </span>

@@ -4,29 +4,29 @@ import { buttonSecondary } from "../../../core/components/controlStyles";
 import { useVenueClock } from "../../../core/data/useVenueZone";
 import { instantText } from "../../../core/format/venueClock";
 import { useI18n } from "../../../core/i18n/I18nProvider";
-import { dynamicKey, type MessageKey } from "../../../core/i18n/keys";
+import type { MessageKey } from "../../../core/i18n/keys";
 import { euro } from "../euro";
 import { useSettlementDetail } from "../queries";
 import type { Settlement } from "../records";
 import { differenceText, withinTolerance } from "./dayFigures";
 import { formatCents } from "../../../core/format/money";
 
-const badgeTone: Record<string, string> = {
-  draft: "bg-[var(--status-neutral-bg)] text-[var(--status-neutral-text)]",
-  submitted: "bg-amber-100 text-amber-800",
-  approved: "bg-green-100 text-green-800",
-  rejected: "bg-red-100 text-red-700",
+const badges: Record<string, { tone: string; label: MessageKey }> = {
+  draft: { tone: "bg-[var(--status-neutral-bg)] text-[var(--status-neutral-text)]", label: "abrechnung.status.draft" },
+  submitted: { tone: "bg-amber-100 text-amber-800", label: "abrechnung.status.submitted" },
+  approved: { tone: "bg-green-100 text-green-800", label: "abrechnung.status.approved" },
+  rejected: { tone: "bg-red-100 text-red-700", label: "abrechnung.status.rejected" },
 };
-const knownStatus = (status: string) => status in badgeTone;
 
 export function StatusBadge({ status }: { status: string }) {
   const { t } = useI18n();
+  const badge = badges[status];
   return (
     <span
-      className={`rounded-full px-2 py-0.5 text-xs font-semibold ${badgeTone[status] ?? badgeTone.draft}`}
+      className={`rounded-full px-2 py-0.5 text-xs font-semibold ${(badge ?? badges.draft!).tone}`}
       data-testid="settlement-status"
     >
-      {knownStatus(status) ? t(dynamicKey("abrechnung", `status.${status}`)) : status}
+      {badge ? t(badge.label) : status}
     </span>
   );
 }
