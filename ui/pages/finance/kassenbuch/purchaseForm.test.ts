@@ -24,7 +24,8 @@ describe("a purchase", () => {
     ["0,01", 1],
     ["0", null],
     ["-0,05", null],
-    ["1.234,50", null],
+    ["1.234,50", 123450],
+    ["1.234", null],
     ["zwölf", null],
   ])("amount %s reads as %s", (amount, cents) => {
     expect(purchaseOf({ ...typed, amount })?.amount_cents ?? null).toBe(cents);
