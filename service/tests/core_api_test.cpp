@@ -217,10 +217,11 @@ class TenantIsolation : public ApiTest {
     return out;
   }
 
-  // Order within lists is the route's business, not this test's.
+  // Order within lists is the route's business, not this test's. The snapshot's own workbook
+  // reads move the time of "last exported"; a foreign export would still show in its name.
   static nlohmann::json canonical(nlohmann::json j) {
     if (j.is_object()) {
-      for (auto& [k, v] : j.items()) v = canonical(v);
+      for (auto& [k, v] : j.items()) v = k == "last_exported_at" ? nlohmann::json() : canonical(v);
     } else if (j.is_array()) {
       for (auto& v : j) v = canonical(v);
       std::sort(j.begin(), j.end(), [](const nlohmann::json& a, const nlohmann::json& b) { return a.dump() < b.dump(); });

@@ -1,11 +1,14 @@
 // Who may call which finance route, as one table of roles × routes: the
-// cash book, purchases and photos are management's; the accounting roles
-// read the cash book and take its exports; everyone else is refused.
+// cash book, purchases, photos and the daily till are management's; the
+// accounting roles read the cash book and take its exports; everyone else is
+// refused.
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "common/civil_time.hpp"
+#include "finance/business_day.hpp"
+#include "finance/till_store.hpp"
 #include "http/router.hpp"
 #include "support/finance_venue.hpp"
 
@@ -18,7 +21,8 @@ const std::set<std::string> kReaders{"owner", "super_admin", "manager", "buchhal
 struct RouteCase {
   const char* name;
   std::string method;
-  std::string path;  // "{entry}" and "{image}" take a fresh record
+  std::string path;  // "{entry}", "{image}", "{settlement}" and "{till_day}" take a fresh record; the
+                     // daily till's family is named, every other route is under /api/v1/sv
   std::set<std::string> allowed;
   nlohmann::json body = nlohmann::json::object();
   bool upload = false;
@@ -31,6 +35,8 @@ const RouteCase kRoutes[] = {
     {"daily series", "GET", "/kassenbuch/daily?date_from=2026-03-01&date_to=2026-03-31", kReaders},
     {"chain check", "GET", "/kassenbuch/verify", kReaders},
     {"DATEV text", "GET", "/kassenbuch/export/datev?from=2026-03-01&to=2026-03-31", kReaders},
+    {"venue report workbook", "GET", "/reports/venue/export?period=month", kReaders},
+    {"last exports", "GET", "/exports/last", kReaders},
     {"void", "POST", "/kassenbuch/{entry}/storno", kManagement, {{"reason", "Fehlbuchung"}}},
     {"correct", "POST", "/kassenbuch/{entry}/korrektur", kManagement,
      {{"reason", "Zählfehler"}, {"einnahmen_bar_cents", 1}}},
@@ -49,11 +55,39 @@ const RouteCase kRoutes[] = {
     {"read a closing-report photo", "POST", "/settlements/extract-kassenschnitt", kManagement, {}, true},
     // Each allowed call finalises a day of its own (see send).
     {"finalise a day", "POST", "/settlements/finalize-day", kManagement},
+    {"current business day", "GET", "/api/v1/tk/business-days/current", kManagement},
+    {"business day of a date", "GET", "/api/v1/tk/business-days?business_date=2026-03-05", kManagement},
+    {"day summary", "GET", "/api/v1/tk/business-days/{till_day}/summary", kManagement},
+    // Each allowed call opens today's day anew (see send).
+    {"open a day", "POST", "/api/v1/tk/business-days", kManagement, {{"starting_float_cents", 20000}}},
+    {"book a till movement", "POST", "/api/v1/tk/cash-entries", kManagement,
+     {{"business_day_id", "{till_day}"}, {"source_type", "payout"}, {"amount_cents", 500}}},
+    {"book an external cost", "POST", "/api/v1/tk/extra-costs", kManagement,
+     {{"business_day_id", "{till_day}"}, {"label", "DJ"}, {"amount_cents", 500}, {"category", "sonstiges"},
+      {"paid_from", "bank"}}},
+    {"close a day", "POST", "/api/v1/tk/business-days/{till_day}/close", kManagement},
 };
+
+std::string full_path(const std::string& path) { return path.rfind("/api/", 0) == 0 ? path : "/api/v1/sv" + path; }
 
 class FinanceRights : public ApiTest {
  protected:
-  void SetUp() override { v = make_finance_venue(service, "FIN1", 730000); }
+  void SetUp() override {
+    v = make_finance_venue(service, "FIN1", 730000);
+    service.with_venue(v.id, [&](store::VenueDb& db) {
+      finance::open_till_day(db, "2026-03-05", 20000, v.person("owner").id, store::now_instant());
+    });
+  }
+
+  // An open till day on a date of its own.
+  std::string till_day() {
+    std::string id;
+    service.with_venue(v.id, [&](store::VenueDb& db) {
+      const auto day = common::format_day(*common::parse_day("2025-01-01") + ++till_days);
+      id = finance::open_till_day(db, day, 20000, v.person("owner").id, store::now_instant()).value();
+    });
+    return id;
+  }
 
   HttpResult send(const RouteCase& c, const std::string& token) {
     std::string path = c.path;
@@ -66,7 +100,14 @@ class FinanceRights : public ApiTest {
     }
     if (const auto at = path.find("{settlement}"); at != std::string::npos)
       path.replace(at, 12, add_settlement(service, v, "bartender", "2026-03-05", "submitted", 1000, 0));
+    if (const auto at = path.find("{till_day}"); at != std::string::npos) path.replace(at, 10, till_day());
     auto body = c.body;
+    if (body.is_object() && body.value("business_day_id", "") == "{till_day}") body["business_day_id"] = till_day();
+    if (c.method == "POST" && path == "/api/v1/tk/business-days")
+      service.with_venue(v.id, [&](store::VenueDb& db) {
+        db.exec("DELETE FROM till_business_days WHERE venue_id = :venue_id AND business_date = :day",
+                {{"day", finance::business_today_text(db)}});
+      });
     if (path == "/settlements/finalize-day") {
       const auto day = common::format_day(*common::parse_day("2026-01-01") + ++finalised);
       const auto report = service.post("/api/v1/sv/kassenschnitt",
@@ -76,7 +117,7 @@ class FinanceRights : public ApiTest {
       EXPECT_EQ(report.status, 201) << report.body;
       body = {{"business_date", day}};
     }
-    const std::string target = "/api/v1/sv" + path;
+    const std::string target = full_path(path);
     if (c.upload) return upload_image(service, target, token, tiny_png());
     if (c.method == "GET") return service.get(target, token);
     return service.send_json(c.method, target, body, token);
@@ -84,6 +125,7 @@ class FinanceRights : public ApiTest {
 
   RoleVenue v;
   int finalised = 0;
+  int till_days = 0;
 };
 
 TEST_F(FinanceRights, EachRoleOnEachRoute) {
@@ -106,9 +148,9 @@ TEST_F(FinanceRights, TheTableHasARowForEveryFinanceRoute) {
   std::set<std::string> listed;
   for (const auto& route : kRoutes) {
     auto path = route.path.substr(0, route.path.find('?'));
-    for (const char* p : {"{entry}", "{image}", "{settlement}"})
+    for (const char* p : {"{entry}", "{image}", "{settlement}", "{till_day}"})
       if (const auto at = path.find(p); at != std::string::npos) path.replace(at, std::string(p).size(), "x");
-    const auto match = router.match(route.method, "/api/v1/sv" + path);
+    const auto match = router.match(route.method, full_path(path));
     ASSERT_TRUE(match.route) << route.name << ": " << route.method << " " << path << " is no route";
     EXPECT_EQ(match.route->subsystem, "finance") << route.name;
     listed.insert(route.method + " " + match.route_template);

@@ -7,6 +7,7 @@
 #include "finance/cashbook_rules.hpp"
 #include "finance/cashbook_store.hpp"
 #include "finance/datev_export.hpp"
+#include "finance/export_log.hpp"
 #include "http/http_error.hpp"
 #include "http/input.hpp"
 #include "http/json_body.hpp"
@@ -136,6 +137,7 @@ http::Response datev_export(http::Context& ctx) {
   auto answer = http::Response::bytes(text, "text/csv; charset=utf-8");
   answer.set_header("Content-Disposition", "attachment; filename=\"Kassenbuch_DATEV_" + range.first +
                                                "_" + range.last + ".csv\"");
+  record_export(ctx, export_type::datev);
   return answer;
 }
 

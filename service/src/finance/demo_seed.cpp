@@ -4,8 +4,10 @@
 #include "common/venue_zone.hpp"
 #include "finance/cashbook_rules.hpp"
 #include "finance/cashbook_store.hpp"
+#include "finance/demo_receipt.hpp"
 #include "finance/images.hpp"
 #include "finance/purchase_store.hpp"
+#include "finance/till_demo.hpp"
 #include "insight/revenue_store.hpp"
 
 namespace quillet::finance {
@@ -32,8 +34,6 @@ const DemoPurchase kPurchases[] = {
     {"Ingwerbier", "Getränke", 4560, "card"},
 };
 
-// The PNG every demo receipt shows: one pixel, enough for the thumbnail.
-const std::string kReceiptPng("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x06\0\0\0\x1f\x15\xc4\x89", 33);
 
 // The open days' settlements: the day before yesterday decided and with its
 // closing report, ready to finalise; yesterday's still waiting.
@@ -51,18 +51,21 @@ void seed_open_days(store::VenueDb& v, const demo::DemoVenue& venue, const commo
       const std::string status = statuses[open][i];
       const std::int64_t cash = 41000 + 7350 * std::int64_t(i) + 990 * open, ec = 23800 + 4100 * std::int64_t(i);
       const auto id = store::new_id();
+      const auto created = common::format_instant(zone.to_utc(day + 1, 60 + 7 * int(i)));
       v.exec(
           "INSERT INTO settlements (id, venue_id, staff_id, staff_name, business_date, status, submitted_at, "
           "cash_total_cents, ec_total_cents, trinkgeld_cents, gutscheine_cents, storno_cents, sonstiges_cents, "
           "betrag_cents, surcharge_cents, endbetrag_cents, kassendifferenz_cents, time_to_complete_seconds, notes, "
           "rejection_reason, created_at) VALUES (:id, :venue_id, :staff, :name, :day, :status, :submitted, :cash, "
-          ":ec, :tip, 0, :storno, 0, :amount, 0, :amount, :difference, :seconds, :notes, :reason, :submitted)",
+          ":ec, :tip, 0, :storno, 0, :amount, 0, :amount, :difference, :seconds, :notes, :reason, :created)",
           {{"id", id},
            {"staff", staff[i]->id},
            {"name", staff[i]->first_name + " " + staff[i]->last_name},
            {"day", day_text},
            {"status", status},
-           {"submitted", common::format_instant(zone.to_utc(day + 1, 60 + 7 * int(i)))},
+           // A draft is still being filled in: it has no submission time.
+           {"submitted", status == "draft" ? store::Value{} : store::Value{created}},
+           {"created", created},
            {"cash", cash},
            {"ec", ec},
            {"tip", 2400 + 300 * std::int64_t(i)},
@@ -121,7 +124,7 @@ void seed_demo(store::Database& db, const demo::DemoVenue& venue) {
           const auto& p = kPurchases[(i / 4) % std::size(kPurchases)];
           NewPurchase purchase{r.day, common::format_instant(zone.to_utc(day, 16 * 60 + int(i % 50))),
                                p.description, p.cents, p.method, p.category, std::nullopt};
-          if (i % 8 == 1) purchase.receipt_image_id = store_image(v, kReceiptPng, owner.staff_id, purchase.created_at);
+          if (i % 8 == 1) purchase.receipt_image_id = store_image(v, demo_receipt_png(), owner.staff_id, purchase.created_at);
           record_purchase(v, purchase, owner);
         }
         NewCashEntry closing;
@@ -166,6 +169,7 @@ void seed_demo(store::Database& db, const demo::DemoVenue& venue) {
         }
       }
       seed_open_days(v, venue, zone, today);
+      seed_till_week(v, venue, zone, today);
     });
   });
 }

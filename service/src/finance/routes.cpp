@@ -4,9 +4,11 @@
 
 #include "finance/cashbook.hpp"
 #include "finance/cashbook_verify.hpp"
+#include "finance/export_routes.hpp"
 #include "finance/images.hpp"
 #include "finance/purchases.hpp"
 #include "finance/settlements.hpp"
+#include "finance/till_days.hpp"
 
 namespace quillet::finance {
 
@@ -37,6 +39,14 @@ void register_finance_routes(http::RouteTable& t) {
       .max_body_bytes = kImageMaxBytes + (1 << 20);
   t.add("GET", Family::sv, "/kassenschnitt", management, closing_reports);
   t.add("POST", Family::sv, "/kassenschnitt", management, record_closing_report);
+  t.add("GET", Family::tk, "/business-days/current", management, current_business_day);
+  t.add("GET", Family::tk, "/business-days", management, business_day_on_date);
+  t.add("GET", Family::tk, "/business-days/{id}/summary", management, business_day_summary);
+  t.add("POST", Family::tk, "/business-days", management, open_business_day);
+  t.add("POST", Family::tk, "/cash-entries", management, book_cash_entry);
+  t.add("POST", Family::tk, "/extra-costs", management, book_extra_cost);
+  t.add("POST", Family::tk, "/business-days/{id}/close", management, close_business_day);
+  register_export_routes(t);
 }
 
 }  // namespace quillet::finance

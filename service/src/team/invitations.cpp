@@ -47,7 +47,7 @@ nlohmann::json invitation_json(const store::Row& r, const std::string& venue_cod
           {"qr_payload", qr_payload(r.str("code"), venue_code)}};
 }
 
-constexpr const char* kSelect =
+constexpr const char* kInvitationSelect =
     "SELECT i.id, i.code, i.role, i.status, i.created_at, i.expires_at, s.display_name AS created_by_name "
     "FROM staff_invitations i LEFT JOIN staff s ON s.id = i.created_by AND s.venue_id = i.venue_id "
     "WHERE i.venue_id = :venue_id ";
@@ -63,7 +63,7 @@ common::AttemptLimiter& redemption_failures() {
 http::Response list_invitations(http::Context& ctx) {
   const auto venue_code = venue_code_of(ctx.db);
   auto out = nlohmann::json::array();
-  for (const auto& r : ctx.db.query(std::string(kSelect) + "ORDER BY i.created_at DESC, i.id"))
+  for (const auto& r : ctx.db.query(std::string(kInvitationSelect) + "ORDER BY i.created_at DESC, i.id"))
     out.push_back(invitation_json(r, venue_code));
   return http::Response::json(out);
 }
@@ -87,7 +87,7 @@ http::Response create_invitation(http::Context& ctx) {
       if (attempt == 4) throw;
     }
   }
-  auto row = ctx.db.query_one(std::string(kSelect) + "AND i.id = :id", {{"id", id}});
+  auto row = ctx.db.query_one(std::string(kInvitationSelect) + "AND i.id = :id", {{"id", id}});
   return http::Response::json(invitation_json(*row, venue_code_of(ctx.db)), 201);
 }
 

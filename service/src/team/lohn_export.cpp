@@ -4,7 +4,9 @@
 #include <set>
 
 #include "common/venue_zone.hpp"
-#include "http/input.hpp"
+#include "common/xlsx_workbook.hpp"
+#include "finance/export_log.hpp"
+#include "http/period_query.hpp"
 #include "team/clock_json.hpp"
 #include "team/clock_rules.hpp"
 #include "team/clock_store.hpp"
@@ -12,52 +14,14 @@
 
 namespace quillet::team {
 
-using common::parse_day;
 using common::format_day;
-using common::weekday;
-using common::month_first_day;
-using common::month_last_day;
 using common::format_time;
 using common::parse_instant;
 using common::VenueZone;
 using common::venue_zone;
-using http::invalid;
 using http::DayPeriod;
-using http::optional_query_day;
-using http::check_day_range;
 
 namespace {
-
-DayPeriod period_of(const http::Request& req, int today) {
-  if (auto period = req.query_value("period"); period && !period->empty() && *period != "custom") {
-    if (*period == "week") {
-      const int monday = today - weekday(today);
-      return {format_day(monday), format_day(monday + 6)};
-    }
-    if (*period == "month")
-      return {format_day(month_first_day(today)), format_day(month_last_day(today))};
-    if (*period == "year") {
-      const std::string year = format_day(today).substr(0, 4);
-      return {year + "-01-01", year + "-12-31"};
-    }
-    invalid("period", "Parameter „period“ muss „week“, „month“ oder „year“ sein.");
-  }
-  const auto from = optional_query_day(req, "date_from");
-  const auto to = optional_query_day(req, "date_to");
-  DayPeriod p;
-  // A range given by one end stays in that end's month.
-  if (from && to) {
-    p = {*from, *to};
-  } else if (from) {
-    p = {*from, format_day(month_last_day(*parse_day(*from)))};
-  } else if (to) {
-    p = {format_day(month_first_day(*parse_day(*to))), *to};
-  } else {
-    p = {format_day(month_first_day(today)), format_day(month_last_day(today))};
-  }
-  check_day_range(p, "date_to", 400);
-  return p;
-}
 
 int local_minute(const VenueZone& zone, const std::string& instant) {
   return zone.to_local(parse_instant(instant).value_or(0)).minute;
@@ -65,22 +29,20 @@ int local_minute(const VenueZone& zone, const std::string& instant) {
 
 }  // namespace
 
-http::Response export_lohn(http::Context& ctx) {
-  const VenueZone zone = venue_zone(ctx.db);
+LohnReport lohn_report(store::VenueDb& db, const DayPeriod& period) {
+  const VenueZone zone = venue_zone(db);
   const auto now = zone.to_local(*parse_instant(store::now_instant()));
-  const DayPeriod period = period_of(ctx.req, now.day);
-
   LohnReport report;
   report.first_day = period.first;
   report.last_day = period.last;
   const std::string today = format_day(now.day);
   report.created_at = today.substr(8, 2) + "." + today.substr(5, 2) + "." + today.substr(0, 4) +
                       " " + format_time(now.minute);
-  if (auto venue = ctx.db.query_one("SELECT name FROM venues WHERE id = :venue_id")) {
+  if (auto venue = db.query_one("SELECT name FROM venues WHERE id = :venue_id")) {
     report.venue_name = venue->str("name");
   }
 
-  auto entries = entries_between(ctx.db, period.first, period.last, std::nullopt);
+  auto entries = entries_between(db, period.first, period.last, std::nullopt);
   std::reverse(entries.begin(), entries.end());  // oldest first
   // By work day: work past midnight stays on the day it began.
   std::stable_sort(entries.begin(), entries.end(),
@@ -105,7 +67,7 @@ http::Response export_lohn(http::Context& ctx) {
     report.entries.push_back(std::move(line));
     listed.insert(e.staff_id);
   }
-  for (const auto& r : ctx.db.query(
+  for (const auto& r : db.query(
            "SELECT id, first_name, last_name, display_name, employment_type, hourly_rate_cents "
            "FROM staff WHERE venue_id = :venue_id ORDER BY last_name, first_name, id")) {
     if (!listed.count(r.str("id"))) continue;
@@ -115,11 +77,16 @@ http::Response export_lohn(http::Context& ctx) {
          r.opt_str("employment_type").value_or(""), r.opt_integer("hourly_rate_cents")});
   }
 
-  auto response =
-      http::Response::bytes(build_lohn_workbook(report),
-                            "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet");
+  return report;
+}
+
+http::Response export_lohn(http::Context& ctx) {
+  const auto today = venue_zone(ctx.db).to_local(*parse_instant(store::now_instant())).day;
+  const LohnReport report = lohn_report(ctx.db, http::period_query(ctx.req, today));
+  auto response = http::Response::bytes(build_lohn_workbook(report), common::kXlsxContentType);
   response.set_header("Content-Disposition",
                       "attachment; filename=\"" + lohn_file_name(report) + "\"");
+  finance::record_export(ctx, finance::export_type::lohn);
   return response;
 }
 

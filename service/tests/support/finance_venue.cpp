@@ -47,6 +47,8 @@ const std::vector<RouteProbe>& finance_route_probes() {
       {"GET /api/v1/sv/kassenbuch/daily", {}, "?date_from=2026-03-01&date_to=2026-03-31"},
       {"GET /api/v1/sv/kassenbuch/verify"},
       {"GET /api/v1/sv/kassenbuch/export/datev", {}, "?from=2026-03-01&to=2026-03-31"},
+      {"GET /api/v1/sv/reports/venue/export", {}, "?date_from=2026-03-01&date_to=2026-03-31"},
+      {"GET /api/v1/sv/exports/last"},
       {"POST /api/v1/sv/kassenbuch/{id}/storno", {{"id", "cash_entry"}}, {}, {{"reason", "Probe"}}},
       {"POST /api/v1/sv/kassenbuch/{id}/korrektur",
        {{"id", "cash_entry"}},
@@ -66,6 +68,22 @@ const std::vector<RouteProbe>& finance_route_probes() {
       {"POST /api/v1/sv/settlements/extract-kassenschnitt"},
       {"GET /api/v1/sv/kassenschnitt", {}, "?business_date=2026-03-10"},
       {"POST /api/v1/sv/kassenschnitt"},
+      {"GET /api/v1/tk/business-days/current"},
+      // The date names the demo's day as its id would: another venue finds none.
+      {"GET /api/v1/tk/business-days", {{"business_date", "till_day"}}, "?business_date=2026-03-11"},
+      {"GET /api/v1/tk/business-days/{id}/summary", {{"id", "till_day"}}},
+      // Opens the caller's own venue's day only.
+      {"POST /api/v1/tk/business-days", {}, {}, {{"starting_float_cents", 100}}},
+      {"POST /api/v1/tk/cash-entries",
+       {{"business_day_id", "till_day"}},
+       {},
+       {{"business_day_id", "{till_day}"}, {"source_type", "payout"}, {"amount_cents", 100}}},
+      {"POST /api/v1/tk/extra-costs",
+       {{"business_day_id", "till_day"}},
+       {},
+       {{"business_day_id", "{till_day}"}, {"label", "Probe"}, {"amount_cents", 100}, {"category", "sonstiges"},
+        {"paid_from", "bank"}}},
+      {"POST /api/v1/tk/business-days/{id}/close", {{"id", "till_day"}}},
   };
   return probes;
 }
@@ -79,6 +97,7 @@ const std::vector<RecordKind>& finance_record_kinds() {
       {"settlement",
        "SELECT id FROM settlements WHERE venue_id = :venue_id AND status = 'submitted' ORDER BY business_date, id "
        "LIMIT 1"},
+      {"till_day", "SELECT id FROM till_business_days WHERE venue_id = :venue_id ORDER BY business_date DESC LIMIT 1"},
   };
   return kinds;
 }

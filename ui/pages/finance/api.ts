@@ -1,6 +1,8 @@
 // The finance subsystem's requests of the main family: one typed function per endpoint.
+import type { ApiFamily } from "../../core/api/base";
 import { apiBlob, apiJson, apiText, apiUpload } from "../../core/api/client";
 import { asRecord } from "../../core/data/records";
+import { lastExportsOf } from "./exporte/lastExports";
 import { ecTransactionsOf } from "./records";
 
 const q = encodeURIComponent;
@@ -92,4 +94,7 @@ export const fetchDatevText = (from: string, to: string) =>
 
 // Exports.
 
-export const fetchWorkbook = (path: string, query: string) => apiBlob(`${path}?${query}`);
+export const fetchWorkbook = (path: string, query: string, family?: ApiFamily) =>
+  apiBlob(`${path}?${query}`, family ? { family } : {});
+
+export const fetchLastExports = () => apiJson<unknown>("/exports/last").then(lastExportsOf);

@@ -7,6 +7,7 @@ import { useApiMutation } from "../../core/data/useApiMutation";
 import {
   addPurchase,
   approveSettlement,
+  fetchLastExports,
   fetchSettlementDetail,
   finalizeDay,
   recordKassenschnitt,
@@ -19,6 +20,7 @@ export const financeKeys = {
   settlementDetail: sharedKeys.settlement,
   kassenbuch: ["kassenbuch"] as const,
   purchases: ["purchases"] as const,
+  lastExports: ["exports", "last"] as const,
 };
 
 export const useSettlementDetail = (id: string | undefined) =>
@@ -52,4 +54,19 @@ export const useAddPurchase = () =>
   useApiMutation({
     mutationFn: (purchase: NewPurchase) => addPurchase(purchase),
     invalidates: [financeKeys.purchases],
+  });
+
+export const useLastExports = () =>
+  useQuery({ queryKey: financeKeys.lastExports, queryFn: fetchLastExports, ...sharedRetry });
+
+/**
+ * One export: `save` fetches the file and saves it, answering its size, or null when the save
+ * dialog was cancelled. The service records every export it hands out, so "last exported"
+ * reloads either way.
+ */
+export const useExportFile = (errorMessage: string) =>
+  useApiMutation({
+    mutationFn: (save: () => Promise<number | null>) => save(),
+    invalidates: [financeKeys.lastExports],
+    errorMessage,
   });

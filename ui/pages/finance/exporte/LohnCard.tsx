@@ -1,7 +1,6 @@
-import { ChevronLeft, ChevronRight, FileSpreadsheet, Loader2 } from "lucide-react";
+import { ChevronLeft, ChevronRight, FileSpreadsheet } from "lucide-react";
 import { useState } from "react";
-import { ApiError } from "../../../core/api/ApiError";
-import { buttonPrimary, buttonSecondary } from "../../../core/components/controlStyles";
+import { buttonSecondary } from "../../../core/components/controlStyles";
 import { showToast } from "../../../core/components/toasts";
 import { fetchLohnWorkbook } from "../../../core/data/lohnWorkbook";
 import { useVenueZone } from "../../../core/data/useVenueZone";
@@ -10,45 +9,42 @@ import { formatDay } from "../../../core/format/fieldFormats";
 import { excelFilter, saveBlob } from "../../../core/format/saveBlob";
 import { todayIn } from "../../../core/format/zonedTime";
 import { useI18n } from "../../../core/i18n/I18nProvider";
+import { useExportFile } from "../queries";
+import { ExportCard } from "./ExportCard";
+import type { LastExport } from "./lastExports";
 import { monthBefore, monthDays } from "./months";
 
 /** The payroll-preparation workbook of one month: approved hours only, for the payroll office. */
-export function LohnCard() {
+export function LohnCard({ last }: { last: LastExport | null | undefined }) {
   const { t, locale } = useI18n();
   const zone = useVenueZone();
   const [month, setMonth] = useState(() => monthBefore(todayIn(zone)));
-  const [busy, setBusy] = useState(false);
-  const [failure, setFailure] = useState("");
+  const exporting = useExportFile(t("exporte.exportFailedGeneric"));
   const days = monthDays(month);
 
-  const download = async () => {
-    setFailure("");
-    setBusy(true);
-    try {
+  const run = () =>
+    exporting.mutate(async () => {
       const file = await fetchLohnWorkbook(days);
       // A cancelled save dialog is no failure, and no success either.
-      if (await saveBlob(file.blob, file.fileName, [excelFilter])) showToast(t("arbeitszeiten.toast.lohnExported"));
-    } catch (error) {
-      setFailure(error instanceof ApiError ? error.message : t("exporte.exportFailedGeneric"));
-    } finally {
-      setBusy(false);
-    }
-  };
+      if (!(await saveBlob(file.blob, file.fileName, [excelFilter]))) return null;
+      showToast(t("arbeitszeiten.toast.lohnExported"));
+      return file.blob.size;
+    });
 
   return (
-    <article
-      className="flex flex-col gap-4 rounded-[var(--radius-md)] border border-[var(--border)] bg-[var(--bg-card)] p-5"
-      data-testid="lohn-card"
+    <ExportCard
+      testId="lohn-card"
+      icon={FileSpreadsheet}
+      title={t("exporte.lohnTitle")}
+      description={t("exporte.lohnDescription")}
+      last={last}
+      size={exporting.data}
+      button={t("exporte.lohnButton")}
+      busyText={t("common.loading")}
+      busy={exporting.isPending}
+      onRun={run}
+      failure={exporting.errorText}
     >
-      <div className="flex items-start gap-3">
-        <span className="rounded-[var(--radius-sm)] bg-[var(--coral-light)] p-2 text-[var(--coral-dark)]">
-          <FileSpreadsheet size={20} aria-hidden="true" />
-        </span>
-        <div>
-          <h2 className="text-base font-semibold">{t("exporte.lohnTitle")}</h2>
-          <p className="text-sm text-[var(--text-secondary)]">{t("exporte.lohnDescription")}</p>
-        </div>
-      </div>
       <div className="flex flex-col gap-1 text-sm">
         <span className="font-medium text-[var(--text-secondary)]">{t("exporte.periodMonth")}</span>
         <div className="flex items-center gap-2">
@@ -76,28 +72,6 @@ export function LohnCard() {
           {formatDay(days.from, locale)} – {formatDay(days.to, locale)}
         </span>
       </div>
-      <div>
-        <button
-          type="button"
-          className={buttonPrimary}
-          onClick={() => void download()}
-          disabled={busy}
-          data-testid="lohn-export"
-        >
-          {busy ? (
-            <>
-              <Loader2 size={16} className="animate-spin" aria-hidden="true" /> {t("common.loading")}
-            </>
-          ) : (
-            t("exporte.lohnButton")
-          )}
-        </button>
-        {failure && (
-          <p role="alert" className="mt-2 text-sm text-red-700">
-            {failure}
-          </p>
-        )}
-      </div>
-    </article>
+    </ExportCard>
   );
 }

@@ -4,13 +4,12 @@ import { buttonPrimary, buttonSecondary } from "../../../core/components/control
 import { DateField } from "../../../core/components/DateField";
 import { Dialog } from "../../../core/components/Dialog";
 import { Field } from "../../../core/components/Field";
-import { byteOrderMark } from "../../../core/format/csv";
-import { saveBlob } from "../../../core/format/saveBlob";
 import { useI18n } from "../../../core/i18n/I18nProvider";
 import type { MessageKey } from "../../../core/i18n/keys";
 import { monthDays } from "../exporte/months";
 import { fetchDatevText } from "../api";
-import { datevFileName, datevPreview } from "./datevPreview";
+import { saveDatevText } from "../datevFile";
+import { datevPreview } from "./datevPreview";
 
 /** The tax adviser's export of the cash book: a look at its first lines, then the file. */
 export function DatevDialog({ month, onClose }: { month: string; onClose: () => void }) {
@@ -29,10 +28,7 @@ export function DatevDialog({ month, onClose }: { month: string; onClose: () => 
     try {
       const text = await fetchDatevText(from, to);
       if (kind === "preview") setPreview(datevPreview(text));
-      else {
-        const blob = new Blob([byteOrderMark, text], { type: "text/csv;charset=utf-8;" });
-        if (await saveBlob(blob, datevFileName(from, to))) onClose();
-      }
+      else if ((await saveDatevText(text, from, to)) !== null) onClose();
     } catch (error) {
       setFailure(error instanceof ApiError && error.message ? error.message : t(fallback));
     } finally {
