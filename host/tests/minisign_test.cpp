@@ -94,7 +94,8 @@ TEST(Minisign, RefusesTamperingWrongKeysAndMalformedSignatures) {
 TEST(Minisign, AcceptsSignaturesMadeByTheMinisignProgram) {
   for (bool legacy : {false, true}) {
     auto made = sign_with_minisign_program(kArchive, legacy);
-    EXPECT_EQ(made.public_key_setting.size(), 152u);
+    // The program writes the key id without leading zeros, so the setting's length varies.
+    EXPECT_EQ(base64_decode(made.public_key_setting)->rfind("untrusted comment: minisign public key ", 0), 0u);
     auto k = key_of(made.public_key_setting);
     EXPECT_EQ(verify_error(kArchive, made.signature_file, k), "") << "legacy=" << legacy;
     EXPECT_EQ(verify_error(kArchive, base64_encode(made.signature_file), k), "");
