@@ -47,9 +47,15 @@ void seed_open_days(store::VenueDb& v, const demo::DemoVenue& venue, const commo
     const int day = today - kOpenDays + open;
     const auto day_text = common::format_day(day);
     std::int64_t revenue = 0, card = 0;
+    // The takings split the register's day among the three, so the settlements, the closing
+    // report and the till tell one story.
+    const auto pos = insight::revenue_between(v, day_text, day_text);
+    const std::int64_t day_cash = pos.empty() ? 180000 : pos.front().cash_cents;
+    const std::int64_t day_card = pos.empty() ? 95000 : pos.front().card_cents;
+    constexpr std::int64_t kSharePercent[3] = {40, 35, 25};
     for (std::size_t i = 0; i < staff.size(); ++i) {
       const std::string status = statuses[open][i];
-      const std::int64_t cash = 41000 + 7350 * std::int64_t(i) + 990 * open, ec = 23800 + 4100 * std::int64_t(i);
+      const std::int64_t cash = day_cash * kSharePercent[i] / 100, ec = day_card * kSharePercent[i] / 100;
       const auto id = store::new_id();
       const auto created = common::format_instant(zone.to_utc(day + 1, 60 + 7 * int(i)));
       v.exec(
