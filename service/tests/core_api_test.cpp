@@ -15,6 +15,7 @@
 #include "support/insight_venue.hpp"
 #include "support/notifications_venue.hpp"
 #include "support/role_venue.hpp"
+#include "support/stock_venue.hpp"
 #include "support/route_probes.hpp"
 #include "support/team_venue.hpp"
 #include "support/test_service.hpp"
@@ -113,14 +114,15 @@ std::map<std::string, const std::vector<RouteProbe>*> probe_tables() {
           {"notifications", &notifications_route_probes()},
           {"guests", &guests_route_probes()},
           {"insight", &insight_route_probes()},
-          {"finance", &finance_route_probes()}};
+          {"finance", &finance_route_probes()},
+          {"stock", &stock_route_probes()}};
 }
 
 std::vector<RecordKind> record_kinds() {
   std::vector<RecordKind> kinds{
       {"member", "SELECT id FROM staff WHERE venue_id = :venue_id ORDER BY display_name, id LIMIT 1"},
   };
-  for (const auto* subsystem : {&team_record_kinds(), &guests_record_kinds(), &insight_record_kinds(), &finance_record_kinds()}) kinds.insert(kinds.end(), subsystem->begin(), subsystem->end());
+  for (const auto* subsystem : {&team_record_kinds(), &guests_record_kinds(), &insight_record_kinds(), &finance_record_kinds(), &stock_record_kinds()}) kinds.insert(kinds.end(), subsystem->begin(), subsystem->end());
   return kinds;
 }
 

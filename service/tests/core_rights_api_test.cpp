@@ -23,6 +23,7 @@ const std::map<std::string, std::string> kRightsTables{
     {"guests", "guests_rights_api_test.cpp"},
     {"insight", "insight_rights_api_test.cpp"},
     {"finance", "finance_rights_api_test.cpp"},
+    {"stock", "stock_rights_api_test.cpp"},
 };
 
 struct Call {

@@ -8,6 +8,7 @@
 #include "guests/routes.hpp"
 #include "insight/routes.hpp"
 #include "notifications/routes.hpp"
+#include "stock/routes.hpp"
 #include "team/routes.hpp"
 #include "venue/routes.hpp"
 
@@ -28,6 +29,8 @@ void register_all_routes(http::RouteTable& table, auth::AuthService& auth) {
   insight::register_insight_routes(table);
   table.set_subsystem("finance");
   finance::register_finance_routes(table);
+  table.set_subsystem("stock");
+  stock::register_stock_routes(table);
 }
 
 }  // namespace quillet::app

@@ -8,6 +8,7 @@
 #include "guests/demo_seed.hpp"
 #include "insight/demo_seed.hpp"
 #include "notifications/demo_seed.hpp"
+#include "stock/demo_seed.hpp"
 #include "team/demo_seed.hpp"
 #include "team/staff_demo_seed.hpp"
 
@@ -22,6 +23,7 @@ demo::DemoVenue create_seeded_demo_venue(store::Database& db, const identity::Pi
   guests::seed_demo(db, venue);
   insight::seed_demo(db, venue);  // after guests: follows its opening times
   finance::seed_demo(db, venue);  // after insight: closes its revenue days
+  stock::seed_demo(db, venue);
   return venue;
 }
 

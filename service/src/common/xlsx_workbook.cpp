@@ -70,6 +70,11 @@ void Sheet::count(Row row, Col col, std::int64_t value, bool bold) {
   fit(col, std::to_string(value).size());
 }
 
+void Sheet::number(Row row, Col col, double value) {
+  worksheet_write_number(ws_, row, col, value, nullptr);
+  fit(col, decimal_chars(value, 0));
+}
+
 void Sheet::hours(Row row, Col col, std::int64_t hundredths, bool bold) {
   const auto& f = book_.formats_;
   worksheet_write_number(ws_, row, col, of_hundredths(hundredths), bold ? f.bold_hours : f.hours);

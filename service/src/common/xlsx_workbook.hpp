@@ -30,6 +30,8 @@ class Sheet {
   void period_heading(Row row, const std::string& first_day, const std::string& last_day);
   void text(Row row, Col col, const std::string& text, bool bold = false);
   void count(Row row, Col col, std::int64_t value, bool bold = false);
+  // A number with the decimals it has (quantities such as 0.75 kg).
+  void number(Row row, Col col, double value);
   // Hundredths of an hour as hours with two decimals.
   void hours(Row row, Col col, std::int64_t hundredths, bool bold = false);
   void euro(Row row, Col col, std::int64_t cents, bool bold = false);
