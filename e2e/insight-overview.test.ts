@@ -58,13 +58,18 @@ describe("the start page of the demo venue", () => {
   });
 
   it("never calls an unreadable stock list all clear", async () => {
-    const stock = await page.request.get(`${service.url}/api/v1/sv/inventory/list`, {
-      headers: { Authorization: `Bearer ${await page.evaluate(() => localStorage.getItem("qlt_token"))}` },
-    });
-    const tile = page.getByTestId("tile-attention");
-    if (stock.ok()) return;
-    await tile.getByText("Lagerbestand konnte nicht geladen werden", { exact: false }).waitFor();
-    expect(await tile.getByText("Alles im Blick").count()).toBe(0);
+    const failing = await context.newPage();
+    try {
+      await failing.route("**/api/v1/sv/inventory/list**", (route) =>
+        route.fulfill({ status: 503, body: '{"detail":"Wartung"}' }),
+      );
+      await failing.goto(`${service.url}/dashboard`);
+      const tile = failing.getByTestId("tile-attention");
+      await tile.getByText("Lagerbestand konnte nicht geladen werden", { exact: false }).waitFor();
+      expect(await tile.getByText("Alles im Blick").count()).toBe(0);
+    } finally {
+      await failing.close();
+    }
   });
 
   it("keeps the page when one tile's source fails, and that tile retries on its own", async () => {
